@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace barlo {
+
+// Numbers rendered into text never follow the process locale: log lines,
+// reports and stored text read the same on every Mac.
+
+// `value` with exactly `decimals` digits after a decimal point, as printf's "%.Nf".
+std::string formatFixed(double value, int decimals);
+// As C's "%f": six decimals ("483.000000").
+std::string formatFloat(double value);
+std::string formatInteger(std::int64_t value);
+
+} // namespace barlo

@@ -1,0 +1,119 @@
+// The real-time loop and the threaded executor, on real time and real
+// threads. No timing is asserted beyond what causality guarantees; speed is
+// measured in bench/.
+#include "platform/InBackground.h"
+#include "platform/Sleep.h"
+#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/qt/QtRunLoop.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace barlo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Spins Qt's event loop until `done` holds; fails the test after a generous limit.
+void runUntil(const std::function<bool()>& done) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        ASSERT_LT(elapsed.elapsed(), 20'000) << "the loop never got there";
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+
+TEST(QtRunLoop, RunsTimersInDeadlineOrder) {
+    QtRunLoop loop;
+    std::vector<int> ran;
+    loop.postAt(loop.monotonicNow() + 30ms, [&] { ran.push_back(3); });
+    loop.postAt(loop.continuousNow() + 10ms, [&] { ran.push_back(2); });
+    loop.post([&] { ran.push_back(1); });
+    runUntil([&] { return ran.size() == 3; });
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(QtRunLoop, SleepingMachineHoldsJobsUntilWake) {
+    QtRunLoop loop;
+    bool ran = false;
+    loop.sleepMachine();
+    loop.post([&] { ran = true; });
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(ran);
+    loop.wakeMachine();
+    runUntil([&] { return ran; });
+}
+
+Task<> readInParallel(BackgroundExecutor* executor, std::optional<std::vector<int>>* out,
+                      std::thread::id* resumedOn) {
+    auto read = inBackground(*executor, [] {
+        std::vector<int> results(3, 0);
+        std::vector<std::function<void()>> branches;
+        const std::vector<Duration> latencies{100ms, 250ms, 50ms};
+        for (std::size_t i = 0; i < latencies.size(); ++i) {
+            branches.emplace_back([&results, &latencies, i] {
+                background::spend(latencies[i]);
+                results[i] = static_cast<int>(i) + 1;
+            });
+        }
+        background::fanOut(std::move(branches));
+        return results;
+    });
+    auto results = co_await read;
+    *out = std::move(results);
+    *resumedOn = std::this_thread::get_id();
+}
+
+TEST(ThreadBackgroundExecutor, FanOutResultComesBackOnTheMainThreadAfterTheSlowestBranch) {
+    QtRunLoop loop;
+    ThreadBackgroundExecutor executor(loop);
+    std::optional<std::vector<int>> results;
+    std::thread::id resumedOn;
+    const auto started = loop.monotonicNow();
+    auto handle = spawn(loop, readInParallel(&executor, &results, &resumedOn));
+    runUntil([&] { return results.has_value(); });
+    EXPECT_EQ(*results, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(resumedOn, std::this_thread::get_id());
+    EXPECT_GE(loop.monotonicNow() - started, Duration{250ms}) << "resumed before the slowest branch could finish";
+}
+
+TEST(ThreadBackgroundExecutor, ManyConcurrentJobsAllComplete) {
+    QtRunLoop loop;
+    ThreadBackgroundExecutor executor(loop);
+    std::atomic<int> ran{0};
+    int completed = 0;
+    for (int job = 0; job < 64; ++job) {
+        executor.submit(
+            [&ran] {
+                background::spend(1ms);
+                ran.fetch_add(1);
+            },
+            [&completed] { ++completed; });
+    }
+    runUntil([&] { return completed == 64; });
+    EXPECT_EQ(ran.load(), 64);
+}
+
+TEST(ThreadBackgroundExecutor, CancelledTaskIgnoresALateResult) {
+    QtRunLoop loop;
+    ThreadBackgroundExecutor executor(loop);
+    std::optional<std::vector<int>> results;
+    std::thread::id resumedOn;
+    auto handle = spawn(loop, readInParallel(&executor, &results, &resumedOn));
+    loop.post([&] { handle.cancel(); });
+    bool settled = false;
+    loop.postAt(loop.monotonicNow() + 400ms, [&] { settled = true; });
+    runUntil([&] { return settled; });
+    EXPECT_FALSE(results.has_value());
+}
+
+} // namespace
+} // namespace barlo
