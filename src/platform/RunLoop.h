@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/SourceLocation.h"
 #include "platform/Time.h"
 
 #include <cstdint>
 #include <functional>
-#include <source_location>
 
 namespace barlo {
 
@@ -19,13 +19,13 @@ public:
     virtual ~RunLoop() = default;
 
     // Runs `job` on the main thread as soon as the loop gets to it.
-    virtual TimerId post(Job job, std::source_location where = std::source_location::current()) = 0;
+    virtual TimerId post(Job job, SourceLocation where = SourceLocation::current()) = 0;
     // Runs `job` once the monotonic clock reaches `deadline`.
     virtual TimerId postAt(MonotonicInstant deadline, Job job,
-                           std::source_location where = std::source_location::current()) = 0;
+                           SourceLocation where = SourceLocation::current()) = 0;
     // Runs `job` once the continuous clock reaches `deadline`.
     virtual TimerId postAt(ContinuousInstant deadline, Job job,
-                           std::source_location where = std::source_location::current()) = 0;
+                           SourceLocation where = SourceLocation::current()) = 0;
     // Drops a job that has not run yet; unknown or finished ids are ignored.
     virtual void cancel(TimerId id) = 0;
     // The one call that is safe from any thread: hands a background result to the main thread.

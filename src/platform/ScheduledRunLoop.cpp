@@ -18,19 +18,19 @@ ScheduledRunLoop::~ScheduledRunLoop() {
     index_.clear();
 }
 
-TimerId ScheduledRunLoop::post(Job job, std::source_location where) {
+TimerId ScheduledRunLoop::post(Job job, SourceLocation where) {
     return postAt(monotonicNow(), std::move(job), where);
 }
 
-TimerId ScheduledRunLoop::postAt(MonotonicInstant deadline, Job job, std::source_location where) {
+TimerId ScheduledRunLoop::postAt(MonotonicInstant deadline, Job job, SourceLocation where) {
     return enqueue(ClockKind::monotonic, deadline.time_since_epoch(), std::move(job), where);
 }
 
-TimerId ScheduledRunLoop::postAt(ContinuousInstant deadline, Job job, std::source_location where) {
+TimerId ScheduledRunLoop::postAt(ContinuousInstant deadline, Job job, SourceLocation where) {
     return enqueue(ClockKind::continuous, deadline.time_since_epoch(), std::move(job), where);
 }
 
-TimerId ScheduledRunLoop::enqueue(ClockKind clock, Duration deadline, Job job, std::source_location where) {
+TimerId ScheduledRunLoop::enqueue(ClockKind clock, Duration deadline, Job job, SourceLocation where) {
     sequence_.check();
     const TimerId id = nextId_++;
     const Key key{deadline, id};

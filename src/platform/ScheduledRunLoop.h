@@ -18,11 +18,11 @@ namespace barlo {
 // the machine's sleep, which stops the monotonic clock and every job.
 class ScheduledRunLoop : public RunLoop {
 public:
-    TimerId post(Job job, std::source_location where = std::source_location::current()) override;
+    TimerId post(Job job, SourceLocation where = SourceLocation::current()) override;
     TimerId postAt(MonotonicInstant deadline, Job job,
-                   std::source_location where = std::source_location::current()) override;
+                   SourceLocation where = SourceLocation::current()) override;
     TimerId postAt(ContinuousInstant deadline, Job job,
-                   std::source_location where = std::source_location::current()) override;
+                   SourceLocation where = SourceLocation::current()) override;
     void cancel(TimerId id) override;
     void postFromAnyThread(Job job) override;
 
@@ -67,11 +67,11 @@ private:
     };
     struct Pending {
         Job job;
-        std::source_location where;
+        SourceLocation where;
     };
     using Queue = std::map<Key, Pending>;
 
-    TimerId enqueue(ClockKind clock, Duration deadline, Job job, std::source_location where);
+    TimerId enqueue(ClockKind clock, Duration deadline, Job job, SourceLocation where);
     Queue& queueFor(ClockKind clock) { return clock == ClockKind::monotonic ? monotonic_ : continuous_; }
     Duration sleptSoFar() const;
     // The earliest pending job with its deadline as a continuous instant.

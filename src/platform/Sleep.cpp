@@ -23,15 +23,15 @@ bool SleepAwaiter::suspend(TaskRunner& runner, std::coroutine_handle<> awaiting)
     return true;
 }
 
-SleepAwaiter sleepFor(Duration duration, WaitOptions options, std::source_location where) {
+SleepAwaiter sleepFor(Duration duration, WaitOptions options, SourceLocation where) {
     return {options.clock, duration, true, options.onCancel, where};
 }
 
-SleepAwaiter sleepUntil(MonotonicInstant deadline, OnCancel onCancel, std::source_location where) {
+SleepAwaiter sleepUntil(MonotonicInstant deadline, OnCancel onCancel, SourceLocation where) {
     return {ClockKind::monotonic, deadline.time_since_epoch(), false, onCancel, where};
 }
 
-SleepAwaiter sleepUntil(ContinuousInstant deadline, OnCancel onCancel, std::source_location where) {
+SleepAwaiter sleepUntil(ContinuousInstant deadline, OnCancel onCancel, SourceLocation where) {
     return {ClockKind::continuous, deadline.time_since_epoch(), false, onCancel, where};
 }
 

@@ -13,7 +13,7 @@ struct WaitOptions {
 // relative wait is taken when the wait begins, not when it is created.
 class SleepAwaiter {
 public:
-    SleepAwaiter(ClockKind clock, Duration amount, bool relative, OnCancel onCancel, std::source_location where)
+    SleepAwaiter(ClockKind clock, Duration amount, bool relative, OnCancel onCancel, SourceLocation where)
         : clock_(clock), amount_(amount), relative_(relative), onCancel_(onCancel), where_(where) {}
 
     bool await_ready() const noexcept { return false; }
@@ -30,14 +30,14 @@ private:
     Duration amount_;
     bool relative_;
     OnCancel onCancel_;
-    std::source_location where_;
+    SourceLocation where_;
 };
 
 SleepAwaiter sleepFor(Duration duration, WaitOptions options = {},
-                      std::source_location where = std::source_location::current());
+                      SourceLocation where = SourceLocation::current());
 SleepAwaiter sleepUntil(MonotonicInstant deadline, OnCancel onCancel = OnCancel::stop,
-                        std::source_location where = std::source_location::current());
+                        SourceLocation where = SourceLocation::current());
 SleepAwaiter sleepUntil(ContinuousInstant deadline, OnCancel onCancel = OnCancel::stop,
-                        std::source_location where = std::source_location::current());
+                        SourceLocation where = SourceLocation::current());
 
 } // namespace barlo

@@ -10,7 +10,7 @@ std::coroutine_handle<> detail::TaskPromiseBase::finish() noexcept {
     return std::noop_coroutine();
 }
 
-TaskRunner::TaskRunner(RunLoop& loop, Task<> root, std::source_location where)
+TaskRunner::TaskRunner(RunLoop& loop, Task<> root, SourceLocation where)
     : loop_(loop), root_(std::move(root)), where_(where) {
     root_.handle_.promise().runner = this;
 }
@@ -80,7 +80,7 @@ void TaskRunner::stop() {
     Task<> frames = std::move(root_);
 }
 
-TaskHandle spawn(RunLoop& loop, Task<> task, std::source_location where) {
+TaskHandle spawn(RunLoop& loop, Task<> task, SourceLocation where) {
     auto runner = std::make_shared<TaskRunner>(loop, std::move(task), where);
     runner->start();
     return TaskHandle(std::move(runner));

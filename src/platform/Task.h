@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/RunLoop.h"
+#include "platform/SourceLocation.h"
 
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <utility>
 
 namespace barlo {
@@ -104,7 +104,7 @@ private:
 // code holds a TaskHandle instead.
 class TaskRunner : public std::enable_shared_from_this<TaskRunner> {
 public:
-    TaskRunner(RunLoop& loop, Task<> root, std::source_location where);
+    TaskRunner(RunLoop& loop, Task<> root, SourceLocation where);
     ~TaskRunner();
     TaskRunner(const TaskRunner&) = delete;
     TaskRunner& operator=(const TaskRunner&) = delete;
@@ -133,7 +133,7 @@ private:
 
     RunLoop& loop_;
     Task<> root_;
-    std::source_location where_;
+    SourceLocation where_;
     std::uint64_t generation_ = 0;
     std::optional<OnCancel> waiting_;
     std::function<void()> disarm_;
@@ -175,6 +175,6 @@ private:
 };
 
 // Starts `task` on `loop` at the loop's next turn.
-TaskHandle spawn(RunLoop& loop, Task<> task, std::source_location where = std::source_location::current());
+TaskHandle spawn(RunLoop& loop, Task<> task, SourceLocation where = SourceLocation::current());
 
 } // namespace barlo
