@@ -28,7 +28,7 @@ public:
     }
 
     // `receiver` gets the new value after each change.
-    Subscription observe(std::function<void(const T&)> receiver) { return changed_.connect(std::move(receiver)); }
+    Subscription observe(std::function<void(const T&)> receiver) const { return changed_.connect(std::move(receiver)); }
 
 private:
     T value_;

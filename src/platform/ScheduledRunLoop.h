@@ -41,9 +41,10 @@ public:
     // One line per pending job, earliest first: when it is due and where it was posted.
     std::string describePendingTasks() const;
 
+    ~ScheduledRunLoop() override;
+
 protected:
     explicit ScheduledRunLoop(WallInstant wallAtStart);
-    ~ScheduledRunLoop() override;
 
     // Continuous time since the loop started.
     virtual Duration elapsed() const = 0;

@@ -46,7 +46,7 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    Subscription connect(std::function<void(const Args&...)> receiver) {
+    Subscription connect(std::function<void(const Args&...)> receiver) const {
         const std::uint64_t id = slots_->nextId++;
         slots_->receivers.push_back({id, std::make_shared<Receiver>(std::move(receiver))});
         return Subscription([weak = std::weak_ptr<Slots>(slots_), id] {

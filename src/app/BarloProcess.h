@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "settings/Preferences.h"
+
+#include <memory>
+
+namespace barlo {
+
+// One Barlo process: the platform it runs on and its single instances, each
+// created on first use and kept until the process ends. There are no
+// mutable statics, so a test can start a second process on the same machine
+// and see what a second launch sees.
+class BarloProcess {
+public:
+    explicit BarloProcess(Platform& platform) : platform_(platform) {}
+    BarloProcess(const BarloProcess&) = delete;
+    BarloProcess& operator=(const BarloProcess&) = delete;
+
+    Platform& platform() { return platform_; }
+
+    // Preferences.shared: over the standard user defaults.
+    Preferences& preferences();
+
+private:
+    Platform& platform_;
+    std::unique_ptr<Preferences> preferences_;
+};
+
+} // namespace barlo

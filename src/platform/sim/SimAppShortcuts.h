@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/SystemServices.h"
+#include "platform/sim/SimMacOnly.h"
+
+#include <string>
+#include <vector>
+
+namespace barlo::sim {
+
+// The shortcut actions one Barlo process offers to the system. An offer
+// replaces the previous one. The user runs an action by its title through
+// SimMac, which reaches the process through its SimApplication.
+class SimAppShortcuts final : public AppShortcuts {
+public:
+    void offer(std::vector<ShortcutAction> actions) override { actions_ = std::move(actions); }
+
+    // Runs the first offered action with this title, now; false when none has it.
+    bool perform(const std::string& title) const;
+
+private:
+    std::vector<ShortcutAction> actions_;
+};
+
+} // namespace barlo::sim
