@@ -1,0 +1,100 @@
+// Stored settings, as the macOS `defaults` tool reaches them: straight in the
+// files, so a running Barlo does not notice.
+//   defaults write DOMAIN KEY -bool|-int|-float|-string VALUE
+//   defaults delete DOMAIN [KEY]
+//   defaults read DOMAIN [KEY]
+#include "desktop/script/PropertyDescription.h"
+#include "desktop/script/ScriptCommands.h"
+
+#include <charconv>
+
+namespace barlo::script {
+
+namespace {
+
+PropertyValue parseTypedValue(const std::string& type, const std::string& text) {
+    if (type == "-bool") {
+        if (text == "true" || text == "YES" || text == "yes" || text == "1") {
+            return PropertyValue(true);
+        }
+        if (text == "false" || text == "NO" || text == "no" || text == "0") {
+            return PropertyValue(false);
+        }
+        throw ScriptFailure("not a Boolean: \"" + text + "\"");
+    }
+    if (type == "-int") {
+        std::int64_t value = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size()) {
+            throw ScriptFailure("not an integer: \"" + text + "\"");
+        }
+        return PropertyValue(value);
+    }
+    if (type == "-float") {
+        double value = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size()) {
+            throw ScriptFailure("not a number: \"" + text + "\"");
+        }
+        return PropertyValue(value);
+    }
+    if (type == "-string") {
+        return PropertyValue(text);
+    }
+    throw ScriptFailure("unknown value type \"" + type + "\": use -bool, -int, -float or -string");
+}
+
+std::string readDefaults(ScriptSession& session, const std::string& domain, const std::string& key) {
+    const PropertyDictionary stored = session.mac().preferences().read(domain);
+    if (key.empty()) {
+        return describeProperty(PropertyValue(stored));
+    }
+    const auto found = stored.find(key);
+    if (found == stored.end()) {
+        throw ScriptFailure("the domain/default pair of (" + domain + ", " + key + ") does not exist");
+    }
+    return describeProperty(found->second);
+}
+
+} // namespace
+
+void addDefaultsCommands(ScriptCommands& commands) {
+    commands.addCommand("defaults", [](ScriptContext& context, ScriptArguments& args) {
+        const std::string verb = args.word("write, delete or read");
+        const std::string domain = args.word("a domain");
+        auto& folder = context.session.mac().preferences();
+        if (verb == "write") {
+            const std::string key = args.word("a key");
+            const std::string type = args.word("a value type");
+            const std::string text = args.word("a value");
+            args.end();
+            PropertyDictionary stored = folder.read(domain);
+            stored.insert_or_assign(key, parseTypedValue(type, text));
+            if (!folder.write(domain, stored)) {
+                throw ScriptFailure("could not write " + folder.fileFor(domain).string());
+            }
+        } else if (verb == "delete") {
+            const std::string key = args.atEnd() ? std::string() : args.word("a key");
+            args.end();
+            PropertyDictionary stored = key.empty() ? PropertyDictionary{} : folder.read(domain);
+            stored.erase(key);
+            if (!folder.write(domain, stored)) {
+                throw ScriptFailure("could not write " + folder.fileFor(domain).string());
+            }
+        } else if (verb == "read") {
+            const std::string key = args.atEnd() ? std::string() : args.word("a key");
+            args.end();
+            context.out << readDefaults(context.session, domain, key) << "\n";
+        } else {
+            throw ScriptFailure("unknown defaults verb \"" + verb + "\": use write, delete or read");
+        }
+    });
+    commands.addTopic("defaults", [](ScriptSession& session, const std::vector<std::string>& words) {
+        if (words.size() > 1) {
+            throw ScriptFailure("defaults takes at most a domain");
+        }
+        return readDefaults(session, words.empty() ? std::string(sim::SimMac::barloDomain) : words[0], "");
+    });
+}
+
+} // namespace barlo::script

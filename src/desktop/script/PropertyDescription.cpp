@@ -1,0 +1,100 @@
+#include "desktop/script/PropertyDescription.h"
+
+#include "platform/NumberFormat.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+
+namespace barlo::script {
+
+namespace {
+
+std::string quotedIfNeeded(const std::string& text) {
+    bool plain = !text.empty();
+    for (const unsigned char c : text) {
+        plain = plain && (std::isalnum(c) || c == '.' || c == '_');
+    }
+    if (plain) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string shortest(double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
+std::string dataDescription(const Bytes& bytes) {
+    std::string hex;
+    for (const std::uint8_t byte : bytes) {
+        std::array<char, 3> pair{};
+        std::snprintf(pair.data(), pair.size(), "%02x", byte);
+        hex += pair.data();
+    }
+    return "{length = " + formatInteger(static_cast<std::int64_t>(bytes.size())) + ", bytes = 0x" + hex + "}";
+}
+
+std::string dateDescription(WallInstant instant) {
+    using namespace std::chrono;
+    const auto seconds = floor<std::chrono::seconds>(instant);
+    const auto day = floor<days>(seconds);
+    const year_month_day date{day};
+    const hh_mm_ss time{seconds - day};
+    std::array<char, 40> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%04d-%02u-%02u %02ld:%02ld:%02ld +0000", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<long>(time.hours().count()), static_cast<long>(time.minutes().count()),
+                  static_cast<long>(time.seconds().count()));
+    return buffer.data();
+}
+
+} // namespace
+
+std::string describeProperty(const PropertyValue& value, int indent) {
+    const std::string pad(static_cast<std::size_t>(indent + 4), ' ');
+    const std::string closingPad(static_cast<std::size_t>(indent), ' ');
+    if (const auto* flag = value.get<bool>()) {
+        return *flag ? "1" : "0";
+    }
+    if (const auto* integer = value.get<std::int64_t>()) {
+        return formatInteger(*integer);
+    }
+    if (const auto* real = value.get<double>()) {
+        return shortest(*real);
+    }
+    if (const auto* text = value.get<std::string>()) {
+        return quotedIfNeeded(*text);
+    }
+    if (const auto* data = value.get<Bytes>()) {
+        return dataDescription(*data);
+    }
+    if (const auto* date = value.get<WallInstant>()) {
+        return "\"" + dateDescription(*date) + "\"";
+    }
+    if (const auto* array = value.get<PropertyArray>()) {
+        std::string out = "(\n";
+        for (std::size_t i = 0; i < array->size(); ++i) {
+            out += pad + describeProperty((*array)[i], indent + 4) + (i + 1 < array->size() ? ",\n" : "\n");
+        }
+        return out + closingPad + ")";
+    }
+    std::string out = "{\n";
+    for (const auto& [key, item] : *value.get<PropertyDictionary>()) {
+        out += pad + quotedIfNeeded(key) + " = " + describeProperty(item, indent + 4) + ";\n";
+    }
+    return out + closingPad + "}";
+}
+
+} // namespace barlo::script

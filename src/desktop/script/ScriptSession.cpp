@@ -1,0 +1,82 @@
+#include "desktop/script/ScriptSession.h"
+
+#include "desktop/script/ScriptArguments.h"
+#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/qt/QtRunLoop.h"
+#include "platform/sim/VirtualRunLoop.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <unistd.h>
+
+namespace barlo::script {
+
+namespace {
+
+std::filesystem::path freshHome() {
+    static int counter = 0;
+    auto home = std::filesystem::temp_directory_path() /
+                ("barlo-script-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(home);
+    return home;
+}
+
+void removeHome(const std::filesystem::path& home) {
+    if (!home.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home, ignored);
+    }
+}
+
+} // namespace
+
+ScriptSession::ScriptSession(ScriptTiming timing) : timing_(timing) {}
+
+ScriptSession::~ScriptSession() {
+    mac_.reset();
+    removeHome(home_);
+}
+
+void ScriptSession::startMachine(const std::string& preset) {
+    if (preset != "bare" && preset != "laptop") {
+        throw ScriptFailure("unknown machine \"" + preset + "\": use bare or laptop");
+    }
+    mac_.reset();
+    removeHome(home_);
+    home_ = freshHome();
+    if (timing_ == ScriptTiming::virtualTime) {
+        mac_ = sim::SimMac::onVirtualTime(home_);
+    } else {
+        mac_ = std::make_unique<sim::SimMac>(
+            std::make_unique<QtRunLoop>(),
+            [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); }, home_);
+    }
+    logMark_ = 0;
+}
+
+sim::SimMac& ScriptSession::mac() {
+    if (!mac_) {
+        throw ScriptFailure("no machine yet: start the script with `machine bare` or `machine laptop`");
+    }
+    return *mac_;
+}
+
+void ScriptSession::wait(Duration duration) {
+    sim::SimMac& machine = mac();
+    if (sim::VirtualRunLoop* loop = machine.virtualRunLoop()) {
+        loop->fastForwardBy(duration);
+        return;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    while (elapsed.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
+                                        static_cast<int>(std::max<std::int64_t>(1, milliseconds - elapsed.elapsed())));
+    }
+}
+
+void ScriptSession::markLog() { logMark_ = mac().log().entries().size(); }
+
+} // namespace barlo::script

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/sim/SimMac.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace barlo::script {
+
+enum class ScriptTiming { virtualTime, realTime };
+
+// The world a scenario acts on: the simulated Mac, its home folder and the
+// running Barlo process. Commands reach everything through it.
+class ScriptSession {
+public:
+    explicit ScriptSession(ScriptTiming timing);
+    ~ScriptSession();
+    ScriptSession(const ScriptSession&) = delete;
+    ScriptSession& operator=(const ScriptSession&) = delete;
+
+    // A fresh machine from a preset, with a fresh home folder.
+    void startMachine(const std::string& preset);
+    // The machine; a failure when the script has not started one.
+    sim::SimMac& mac();
+    // Lets `duration` pass: everything that falls due runs.
+    void wait(Duration duration);
+
+    // Log entries before this index are outside the current check window.
+    std::size_t logMark() const { return logMark_; }
+    void markLog();
+
+private:
+    ScriptTiming timing_;
+    std::filesystem::path home_;
+    std::unique_ptr<sim::SimMac> mac_;
+    std::size_t logMark_ = 0;
+};
+
+} // namespace barlo::script

@@ -1,0 +1,102 @@
+#include "desktop/script/ScriptLine.h"
+#include "desktop/script/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace barlo::script {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string errors;
+};
+
+Outcome run(const std::string& text) {
+    ScriptSession session(ScriptTiming::virtualTime);
+    std::ostringstream out;
+    std::ostringstream errors;
+    ScriptRunner runner(session, out, errors);
+    std::istringstream script(text);
+    const int status = runner.run(script, "test.barlo");
+    return {status, out.str(), errors.str()};
+}
+
+TEST(ScriptLine, SplitsWordsTextsAndComments) {
+    std::string error;
+    const auto words = splitScriptLine(R"(expect log contains "a \"quoted\" # text"  # comment)", error);
+    ASSERT_TRUE(words);
+    ASSERT_EQ(words->size(), 4U);
+    EXPECT_EQ((*words)[2], (ScriptWord{"contains", false}));
+    EXPECT_EQ((*words)[3], (ScriptWord{R"(a "quoted" # text)", true}));
+}
+
+TEST(ScriptLine, UnclosedTextIsAnError) {
+    std::string error;
+    EXPECT_FALSE(splitScriptLine(R"(print "open)", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(ScriptRunner, DefaultsWrittenAreReadBackInTheToolsFormat) {
+    const Outcome outcome = run(R"(
+machine bare
+defaults write com.quillfen.Barlo rehideDelay -float 7.5
+defaults write com.quillfen.Barlo dividerStyle -string dot
+defaults write com.quillfen.Barlo showOnHover -bool true
+defaults read com.quillfen.Barlo rehideDelay
+print defaults
+defaults delete com.quillfen.Barlo showOnHover
+expect defaults lacks "showOnHover"
+)");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.out, "7.5\n{\n    dividerStyle = dot;\n    rehideDelay = 7.5;\n    showOnHover = 1;\n}");
+}
+
+struct FailingCase {
+    std::string script;
+    int line;
+    std::string message;
+};
+
+class ScriptFailures : public ::testing::TestWithParam<FailingCase> {};
+
+TEST_P(ScriptFailures, StopTheScriptNamingTheLine) {
+    const Outcome outcome = run(GetParam().script);
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.errors.find("test.barlo:" + std::to_string(GetParam().line) + ": "), std::string::npos)
+        << outcome.errors;
+    EXPECT_NE(outcome.errors.find(GetParam().message), std::string::npos) << outcome.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptFailures,
+    ::testing::Values(
+        FailingCase{"machine bare\n# fine\nexpect defaults contains \"rehideDelay\"\n", 3, "defaults lacks"},
+        FailingCase{"machine bare\nfrobnicate\n", 2, "unknown command \"frobnicate\""},
+        FailingCase{"wait 1\n", 1, "no machine yet"}, FailingCase{"machine mainframe\n", 1, "unknown machine"},
+        FailingCase{"machine bare\nwait soon\n", 2, "expected a number"},
+        FailingCase{"machine bare\nprint weather\n", 2, "unknown topic"},
+        FailingCase{"machine bare\ndefaults write d k -int 1.5\n", 2, "not an integer"},
+        FailingCase{"machine bare\ndefaults read d missing\n", 2, "does not exist"},
+        FailingCase{"machine bare\nprint \"open\n", 2, "not closed"}));
+
+TEST(ScriptRunner, LinesAfterAFailureDoNotRun) {
+    const Outcome outcome = run("machine bare\nfrobnicate\ndefaults read com.quillfen.Barlo\n");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.out.empty());
+}
+
+TEST(ScriptRunner, WaitMovesVirtualTimeOnly) {
+    ScriptSession session(ScriptTiming::virtualTime);
+    std::ostringstream out;
+    std::ostringstream errors;
+    ScriptRunner runner(session, out, errors);
+    std::istringstream script("machine bare\nwait 3600\n");
+    ASSERT_EQ(runner.run(script, "t"), 0) << errors.str();
+    EXPECT_EQ(session.mac().runLoop().monotonicNow().time_since_epoch(), Duration{std::chrono::hours{1}});
+}
+
+} // namespace
+} // namespace barlo::script
