@@ -45,8 +45,10 @@ public:
 using AXUIElement = std::shared_ptr<AXUIElementData>;
 
 // What an attribute read hands back, with the platform's type kept: the
-// reader checks it (a position that is not an AXValue is skipped).
-using AXAttributeValue = std::variant<std::monostate, std::string, AXValue, std::vector<AXUIElement>, double, bool>;
+// reader checks it (a position that is not an AXValue is skipped). A single
+// element is an attribute such as an application's "AXExtrasMenuBar".
+using AXAttributeValue =
+    std::variant<std::monostate, std::string, AXValue, std::vector<AXUIElement>, double, bool, AXUIElement>;
 
 class Accessibility {
 public:

@@ -8,6 +8,7 @@
 #include "platform/GlobalPreferences.h"
 #include "platform/HotKeys.h"
 #include "platform/LoginItemService.h"
+#include "platform/MenuPresenter.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Power.h"
 #include "platform/QuartzEvents.h"
@@ -39,6 +40,7 @@ struct Platform {
     Screens* screens = nullptr;
     StatusBar* statusBar = nullptr;
     WindowServer* windows = nullptr;
+    MenuPresenter* menus = nullptr;
     EventMonitors* eventMonitors = nullptr;
     QuartzEvents* quartzEvents = nullptr;
     Accessibility* accessibility = nullptr;

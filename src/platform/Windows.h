@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -50,6 +51,7 @@ public:
     virtual void sizeToFitContent() = 0;
     virtual void center() = 0;
     virtual void setLevel(int level) = 0;
+    virtual int level() const = 0;
     virtual void setAlphaValue(double alpha) = 0;
     virtual void setIdentifier(const std::string& identifier) = 0;
     virtual std::string identifier() const = 0;
@@ -75,6 +77,8 @@ public:
 
     virtual std::shared_ptr<Window> createWindow(const Rect& contentRect, std::uint64_t styleMask) = 0;
     virtual std::shared_ptr<Window> createPanel(const Rect& contentRect, std::uint64_t styleMask) = 0;
+    // NSApplication windows: the application's windows, in the order it lists them.
+    virtual std::vector<std::shared_ptr<Window>> windows() const = 0;
 };
 
 } // namespace barlo

@@ -6,6 +6,7 @@
 // Neither print nor expect lets time pass.
 #include "desktop/script/ScriptCommands.h"
 
+#include "platform/sim/MenuBarPicture.h"
 #include "platform/sim/SimLog.h"
 
 #include <sstream>
@@ -46,6 +47,12 @@ bool containsWord(const std::string& text, const std::string& word) {
 
 void addOutputCommands(ScriptCommands& commands) {
     commands.addTopic("log", logText);
+    commands.addTopic("menubar", [](ScriptSession& session, const std::vector<std::string>& words) {
+        if (!words.empty()) {
+            throw ScriptFailure("menubar takes no words");
+        }
+        return describeMenuBar(session.mac().menuBar()) + "\n";
+    });
     commands.addCommand("mark", [](ScriptContext& context, ScriptArguments& args) {
         args.end();
         context.session.markLog();

@@ -5,6 +5,8 @@ namespace barlo::script {
 ScriptCommands ScriptCommands::standard() {
     ScriptCommands commands;
     addMachineCommands(commands);
+    addSystemCommands(commands);
+    addAppCommands(commands);
     addDefaultsCommands(commands);
     addOutputCommands(commands);
     return commands;

@@ -43,6 +43,8 @@ private:
 };
 
 void addMachineCommands(ScriptCommands& commands);
+void addSystemCommands(ScriptCommands& commands);
+void addAppCommands(ScriptCommands& commands);
 void addDefaultsCommands(ScriptCommands& commands);
 void addOutputCommands(ScriptCommands& commands);
 

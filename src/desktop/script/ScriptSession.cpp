@@ -3,6 +3,8 @@
 #include "desktop/script/ScriptArguments.h"
 #include "platform/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
+#include "platform/sim/BarePreset.h"
+#include "platform/sim/LaptopPreset.h"
 #include "platform/sim/VirtualRunLoop.h"
 
 #include <QCoreApplication>
@@ -51,6 +53,11 @@ void ScriptSession::startMachine(const std::string& preset) {
         mac_ = std::make_unique<sim::SimMac>(
             std::make_unique<QtRunLoop>(),
             [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); }, home_);
+    }
+    if (preset == "bare") {
+        sim::installBarePreset(*mac_);
+    } else {
+        sim::installLaptopPreset(*mac_);
     }
     logMark_ = 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/sim/AppIcon.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace barlo::sim {
@@ -25,7 +26,7 @@ bool isCorner(int x, int y) {
 PixelImage appIcon(std::string_view seed) {
     const std::uint32_t colour = 0xFF000000U | (fnv1a(seed) & 0x00FFFFFFU);
     PixelImage image{iconSize, iconSize, {}};
-    image.pixels.reserve(iconSize * iconSize);
+    image.pixels.reserve(std::size_t{iconSize} * iconSize);
     for (int y = 0; y < iconSize; ++y) {
         for (int x = 0; x < iconSize; ++x) {
             image.pixels.push_back(isCorner(x, y) ? 0U : colour);

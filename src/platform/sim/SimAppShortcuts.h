@@ -10,7 +10,7 @@ namespace barlo::sim {
 
 // The shortcut actions one Barlo process offers to the system. An offer
 // replaces the previous one. The user runs an action by its title through
-// SimMac, which reaches the process through its SimApplication.
+// SimMac, which reaches the process through its SimBarloApplication.
 class SimAppShortcuts final : public AppShortcuts {
 public:
     void offer(std::vector<ShortcutAction> actions) override { actions_ = std::move(actions); }

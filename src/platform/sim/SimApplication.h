@@ -13,7 +13,7 @@
 namespace barlo::sim {
 
 // One running application of the machine, as it was launched. The machine
-// sets `pid` and `statusItemSpacing` at launch.
+// sets `statusItemSpacing` at launch, and `pid` unless the app comes with one.
 struct SimApplication {
     pid_t pid = 0;
     std::optional<std::string> bundleIdentifier;
@@ -32,8 +32,8 @@ struct SimApplication {
     std::vector<std::string> menuTitles;
 
     RunningApplication runningApplication() const {
-        return {pid, bundleIdentifier, localizedName,
-                icon ? std::optional<PlatformImage>(*icon) : std::nullopt, activationPolicy};
+        return {pid, bundleIdentifier, localizedName, icon ? std::optional<PlatformImage>(*icon) : std::nullopt,
+                activationPolicy};
     }
 };
 

@@ -21,16 +21,29 @@ double SimApplications::readStatusItemSpacing() const {
     return defaultStatusItemSpacing;
 }
 
+void SimApplications::postToWorkspace(const std::string& name, const SimApplication& app) {
+    loop_.post([&notifications = notifications_, notification = WorkspaceNotification{name, app.runningApplication()}] {
+        notifications.post(notification);
+    });
+}
+
 pid_t SimApplications::launch(SimApplication app) {
-    app.pid = nextPid_++;
+    if (app.pid == 0) {
+        app.pid = nextPid_++;
+    }
     app.statusItemSpacing = readStatusItemSpacing();
     const SimApplication& launched = *apps_.emplace_back(std::make_unique<SimApplication>(std::move(app)));
     launched_.emit(launched);
+    postToWorkspace(WorkspaceNotificationName::didLaunchApplication, launched);
     return launched.pid;
 }
 
+std::vector<std::unique_ptr<SimApplication>>::iterator SimApplications::position(pid_t pid) {
+    return std::find_if(apps_.begin(), apps_.end(), [pid](const auto& app) { return app->pid == pid; });
+}
+
 void SimApplications::quit(pid_t pid) {
-    const auto found = std::find_if(apps_.begin(), apps_.end(), [pid](const auto& app) { return app->pid == pid; });
+    const auto found = position(pid);
     if (found == apps_.end()) {
         return;
     }
@@ -42,6 +55,7 @@ void SimApplications::quit(pid_t pid) {
     if (wasFrontmost) {
         frontmostChanged_.emit();
     }
+    postToWorkspace(WorkspaceNotificationName::didTerminateApplication, gone);
 }
 
 void SimApplications::activate(pid_t pid) {
@@ -55,7 +69,7 @@ void SimApplications::activate(pid_t pid) {
 }
 
 void SimApplications::setMenuTitles(pid_t pid, std::vector<std::string> titles) {
-    const auto found = std::find_if(apps_.begin(), apps_.end(), [pid](const auto& app) { return app->pid == pid; });
+    const auto found = position(pid);
     if (found == apps_.end()) {
         return;
     }

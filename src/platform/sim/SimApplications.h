@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/RunLoop.h"
 #include "platform/Signal.h"
 #include "platform/sim/PreferencesFolder.h"
 #include "platform/sim/SimApplication.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/SimWorkspaceNotifications.h"
 
 #include <memory>
 #include <string_view>
@@ -14,8 +16,9 @@ namespace barlo::sim {
 // The running applications, in launch order.
 //
 // Rules:
-// - Each launch gets a new process identifier, counting up from
-//   `firstProcessIdentifier`.
+// - An app launched without a process identifier gets a new one, counting
+//   up from `firstProcessIdentifier`; Barlo comes with the one its launch
+//   services gave it.
 // - At its launch an app reads "NSStatusItemSpacing" from the global
 //   preferences file: an integer or real number, below zero counting as
 //   zero; 16 when absent or of another type. It keeps that spacing until it
@@ -27,14 +30,18 @@ namespace barlo::sim {
 // - `launched` and `terminated` are emitted after the list changed;
 //   `frontmostChanged` when another app became frontmost or the frontmost
 //   app's menus changed.
+// - A launch or quit is posted to the workspace notification centre, with
+//   the application as it was launched, on the next turn of the main run
+//   loop: observers see it once the launch (and whatever the launcher did
+//   along with it, such as adding status items) is complete.
 class SimApplications {
 public:
     static constexpr pid_t firstProcessIdentifier = 401;
     static constexpr double defaultStatusItemSpacing = 16;
 
-    explicit SimApplications(const PreferencesFolder& preferences) : preferences_(preferences) {}
+    SimApplications(const PreferencesFolder& preferences, RunLoop& loop, SimWorkspaceNotifications& notifications)
+        : preferences_(preferences), loop_(loop), notifications_(notifications) {}
 
-    // Starts `app`; its `pid` and `statusItemSpacing` are the machine's to set.
     pid_t launch(SimApplication app);
     void quit(pid_t pid);
     void activate(pid_t pid);
@@ -52,8 +59,12 @@ public:
 
 private:
     double readStatusItemSpacing() const;
+    std::vector<std::unique_ptr<SimApplication>>::iterator position(pid_t pid);
+    void postToWorkspace(const std::string& name, const SimApplication& app);
 
     const PreferencesFolder& preferences_;
+    RunLoop& loop_;
+    SimWorkspaceNotifications& notifications_;
     std::vector<std::unique_ptr<SimApplication>> apps_;
     // Activated apps still running, the most recent last.
     std::vector<pid_t> activations_;

@@ -3,10 +3,30 @@
 #include "platform/BackgroundExecutor.h"
 #include "platform/ScheduledRunLoop.h"
 #include "platform/sim/PreferencesFolder.h"
+#include "platform/sim/SimAccessibilityServer.h"
+#include "platform/sim/SimApplications.h"
 #include "platform/sim/SimBundleInfo.h"
+#include "platform/sim/SimFileSystem.h"
+#include "platform/sim/SimFileViewer.h"
+#include "platform/sim/SimHotKeyRegistry.h"
+#include "platform/sim/SimInput.h"
+#include "platform/sim/SimKeyboardLayout.h"
+#include "platform/sim/SimLaunchServices.h"
 #include "platform/sim/SimLog.h"
 #include "platform/sim/SimLoginItems.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/SimMenuBar.h"
+#include "platform/sim/SimMenus.h"
+#include "platform/sim/SimModalServices.h"
+#include "platform/sim/SimNetwork.h"
+#include "platform/sim/SimPowerSources.h"
+#include "platform/sim/SimScreens.h"
+#include "platform/sim/SimSoftwareUpdater.h"
+#include "platform/sim/SimSystemSleep.h"
+#include "platform/sim/SimUser.h"
+#include "platform/sim/SimWindowServer.h"
+#include "platform/sim/SimWorkspaceNotifications.h"
+#include "platform/sim/StatusAreaEntry.h"
 
 #include <filesystem>
 #include <memory>
@@ -43,11 +63,55 @@ public:
     SimLoginItems& loginItems() { return loginItems_; }
     SimBundleInfo& bundle() { return bundle_; }
 
+    // System services; each header states its rules and knobs.
+    SimHotKeyRegistry& hotKeys() { return hotKeys_; }
+    SimKeyboardLayout& keyboardLayout() { return keyboardLayout_; }
+    SimPowerSources& powerSources() { return powerSources_; }
+    SimNetwork& network() { return network_; }
+    SimModalServices& modalServices() { return modalServices_; }
+    SimFileSystem& files() { return files_; }
+    SimFileViewer& fileViewer() { return fileViewer_; }
+    SimSoftwareUpdater& softwareUpdater() { return softwareUpdater_; }
+    SimWorkspaceNotifications& workspaceNotifications() { return workspaceNotifications_; }
+    SimLaunchServices& launchServices() { return launchServices_; }
+
+    // The machine goes to sleep and wakes (see SimSystemSleep).
+    void sleep() { systemSleep_.sleep(); }
+    void wake() { systemSleep_.wake(); }
+    // The user opens a URL or runs one of Barlo's shortcut actions; Barlo is
+    // launched for it when it does not run (see SimLaunchServices).
+    void openURL(const std::string& url) { launchServices_.openURLs({url}); }
+    void runShortcutAction(const std::string& title) { launchServices_.runShortcutAction(title); }
+    // Set by the owner of Barlo's process entry: starts Barlo.
+    void setBarloLauncher(std::function<void()> launcher) { launchServices_.setBarloLauncher(std::move(launcher)); }
+    // The accessibility display option "Reduce motion", off until set.
+    void setReduceMotion(bool reduceMotion) { reduceMotion_ = reduceMotion; }
+    bool reduceMotion() const { return reduceMotion_; }
+
     // A new Barlo process on this machine: fresh in-memory state, the same
     // files. The process object lives until the returned object is destroyed.
     std::unique_ptr<SimBarloProcess> launchBarlo();
 
+    // Displays, running applications and the menu bar; each header states its rules.
+    SimScreens& screens() { return screens_; }
+    SimApplications& applications() { return applications_; }
+    SimMenuBar& menuBar() { return menuBar_; }
+    // The accessibility permission and knobs (see SimAccessibilityServer).
+    SimAccessibilityServer& accessibility() { return accessibility_; }
+    // Launches another app, which then adds `items` in order (each entering
+    // left of the one before, or at its remembered place).
+    pid_t launchApplication(SimApplication app, std::vector<StatusAreaEntry> items = {});
+
+    // The input road with its knobs, the user at the keyboard and mouse,
+    // Barlo's windows and the open menu; each header states its rules.
+    SimInput& input() { return input_; }
+    SimUser& user() { return user_; }
+    SimWindowServer& windowServer() { return windowServer_; }
+    SimMenus& menus() { return menus_; }
+
 private:
+    void publishWindows();
+
     std::unique_ptr<ScheduledRunLoop> loop_;
     std::unique_ptr<BackgroundExecutor> executor_;
     std::filesystem::path home_;
@@ -55,6 +119,27 @@ private:
     PreferencesFolder preferences_;
     SimLoginItems loginItems_;
     SimBundleInfo bundle_;
+    SimHotKeyRegistry hotKeys_;
+    SimKeyboardLayout keyboardLayout_;
+    SimPowerSources powerSources_{*loop_};
+    SimNetwork network_{*loop_};
+    SimModalServices modalServices_;
+    SimFileSystem files_{home_};
+    SimFileViewer fileViewer_;
+    SimSoftwareUpdater softwareUpdater_;
+    SimWorkspaceNotifications workspaceNotifications_;
+    SimSystemSleep systemSleep_{*loop_, workspaceNotifications_};
+    SimLaunchServices launchServices_;
+    bool reduceMotion_ = false;
+    SimScreens screens_;
+    SimApplications applications_{preferences_, *loop_, workspaceNotifications_};
+    SimMenuBar menuBar_{screens_, applications_};
+    SimAccessibilityServer accessibility_{menuBar_};
+    SimWindowServer windowServer_{screens_, keyboardLayout_};
+    SimMenus menus_{*loop_, menuBar_};
+    SimInput input_{*loop_, menuBar_, windowServer_, menus_, [this] { return accessibility_.isTrusted(); }};
+    SimUser user_{input_};
+    Subscription windowsChanged_;
 };
 
 } // namespace barlo::sim

@@ -55,8 +55,7 @@ std::vector<Frame> walk(const StatusAreaLayoutInput& input, double left) {
 // Strings the frames matching `selected` out leftwards from `rightEdge`, in
 // order, each its gap apart, and returns where the next one would end.
 template <typename Predicate>
-double stringOut(std::vector<Frame>& frames, const StatusAreaLayoutInput& input, double rightEdge,
-                 Predicate selected) {
+double stringOut(std::vector<Frame>& frames, const StatusAreaLayoutInput& input, double rightEdge, Predicate selected) {
     double x = rightEdge;
     for (std::size_t i = frames.size(); i-- > 0;) {
         if (selected(frames[i].state)) {

@@ -1,0 +1,115 @@
+// Other apps, as scripts launch and change them:
+//   app launch BUNDLE "Name" [item "Title" [width W]]… [latency SECONDS] [unresponsive] [background]
+//   app quit BUNDLE
+//   app item BUNDLE add "Title" [width W] | remove "Title" | rename "Old" "New" | hide "Title" | show "Title"
+#include "desktop/script/ScriptCommands.h"
+
+#include "platform/sim/SimMac.h"
+
+namespace barlo::script {
+
+namespace {
+
+constexpr double defaultItemWidth = 22;
+
+const sim::SimApplication& runningApp(sim::SimMac& mac, const std::string& bundle) {
+    const sim::SimApplication* app = mac.applications().firstWithBundleIdentifier(bundle);
+    if (!app) {
+        throw ScriptFailure("no running app " + bundle);
+    }
+    return *app;
+}
+
+int itemOf(sim::SimMac& mac, pid_t pid, const std::string& title, const std::string& bundle) {
+    const sim::StatusArea& area = mac.menuBar().statusArea();
+    for (const int id : area.order()) {
+        const sim::StatusAreaEntry* entry = area.entry(id);
+        if (entry && entry->pid == pid && entry->title == title) {
+            return id;
+        }
+    }
+    throw ScriptFailure(bundle + " has no item \"" + title + "\"");
+}
+
+double optionalWidth(ScriptArguments& args) { return args.accept("width") ? args.number("a width") : defaultItemWidth; }
+
+void launch(sim::SimMac& mac, ScriptArguments& args) {
+    sim::SimApplication app;
+    app.bundleIdentifier = args.word("a bundle identifier");
+    if (mac.applications().firstWithBundleIdentifier(*app.bundleIdentifier)) {
+        throw ScriptFailure(*app.bundleIdentifier + " is running already");
+    }
+    app.localizedName = args.text("the app's name");
+    std::vector<sim::StatusAreaEntry> items;
+    while (!args.atEnd()) {
+        if (args.accept("item")) {
+            sim::StatusAreaEntry item;
+            item.title = args.text("the item's title");
+            item.length = optionalWidth(args);
+            items.push_back(item);
+        } else if (args.accept("latency")) {
+            app.accessibilityLatency = seconds(args.number("the latency in seconds"));
+        } else if (args.accept("unresponsive")) {
+            app.unresponsive = true;
+        } else if (args.accept("background")) {
+            app.activationPolicy = ActivationPolicy::prohibited;
+        } else {
+            throw ScriptFailure("unexpected \"" + args.peek() + "\"");
+        }
+    }
+    mac.launchApplication(std::move(app), std::move(items));
+}
+
+void changeItem(sim::SimMac& mac, ScriptArguments& args) {
+    const std::string bundle = args.word("a bundle identifier");
+    const pid_t pid = runningApp(mac, bundle).pid;
+    sim::StatusArea& area = mac.menuBar().statusArea();
+    const std::string verb = args.word("add, remove, rename, hide or show");
+    const std::string title = args.text("the item's title");
+    if (verb == "add") {
+        sim::StatusAreaEntry item;
+        item.pid = pid;
+        item.title = title;
+        item.length = optionalWidth(args);
+        args.end();
+        area.add(item);
+        return;
+    }
+    const int id = itemOf(mac, pid, title, bundle);
+    if (verb == "rename") {
+        const std::string newTitle = args.text("the new title");
+        args.end();
+        area.setTitle(id, newTitle);
+        return;
+    }
+    args.end();
+    if (verb == "remove") {
+        area.remove(id);
+    } else if (verb == "hide" || verb == "show") {
+        area.setShown(id, verb == "show");
+    } else {
+        throw ScriptFailure("unknown item verb \"" + verb + "\"");
+    }
+}
+
+} // namespace
+
+void addAppCommands(ScriptCommands& commands) {
+    commands.addCommand("app", [](ScriptContext& context, ScriptArguments& args) {
+        sim::SimMac& mac = context.session.mac();
+        const std::string verb = args.word("launch, quit or item");
+        if (verb == "launch") {
+            launch(mac, args);
+        } else if (verb == "quit") {
+            const std::string bundle = args.word("a bundle identifier");
+            args.end();
+            mac.applications().quit(runningApp(mac, bundle).pid);
+        } else if (verb == "item") {
+            changeItem(mac, args);
+        } else {
+            throw ScriptFailure("unknown app verb \"" + verb + "\": use launch, quit or item");
+        }
+    });
+}
+
+} // namespace barlo::script

@@ -1,0 +1,116 @@
+// The rest of the system, as scripts change it:
+//   screen add WIDTHxHEIGHT | screen remove N     (N counts from 1, primary first)
+//   trust on|off   battery none|unreadable|PERCENT on-battery|on-ac
+//   network up|down   sleep   wake   hotkey-taken COMBO   appearance light|dark
+#include "desktop/script/KeyCombo.h"
+#include "desktop/script/ScriptCommands.h"
+
+#include "platform/sim/SimMac.h"
+
+#include <cmath>
+
+namespace barlo::script {
+
+namespace {
+
+Size parseSize(const std::string& text) {
+    const auto x = text.find('x');
+    try {
+        if (x != std::string::npos) {
+            return {std::stod(text.substr(0, x)), std::stod(text.substr(x + 1))};
+        }
+    } catch (const std::exception&) {
+    }
+    throw ScriptFailure("expected a size such as 2560x1440, got \"" + text + "\"");
+}
+
+bool onOff(ScriptArguments& args, const char* on, const char* off) {
+    const std::string word = args.word(on);
+    args.end();
+    if (word == on) {
+        return true;
+    }
+    if (word == off) {
+        return false;
+    }
+    throw ScriptFailure(std::string("expected ") + on + " or " + off + ", got \"" + word + "\"");
+}
+
+void screen(ScriptContext& context, ScriptArguments& args) {
+    sim::SimScreens& screens = context.session.mac().screens();
+    const std::string verb = args.word("add or remove");
+    if (verb == "add") {
+        const Size size = parseSize(args.word("a size"));
+        args.end();
+        screens.connect(size);
+    } else if (verb == "remove") {
+        const double number = args.number("a screen number");
+        args.end();
+        const auto ids = screens.ids();
+        if (number < 1 || number > static_cast<double>(ids.size()) || number != std::floor(number)) {
+            throw ScriptFailure("there is no screen " + std::to_string(static_cast<int>(number)));
+        }
+        screens.disconnect(ids[static_cast<std::size_t>(number) - 1]);
+    } else {
+        throw ScriptFailure("unknown screen verb \"" + verb + "\": use add or remove");
+    }
+}
+
+void battery(ScriptContext& context, ScriptArguments& args) {
+    sim::SimPowerSources& power = context.session.mac().powerSources();
+    const std::string first = args.word("none, unreadable or a percentage");
+    if (first == "none" || first == "unreadable") {
+        args.end();
+        power.setReadsFail(first == "unreadable");
+        if (first == "none") {
+            power.setDescriptions({});
+        }
+        return;
+    }
+    int percent = 0;
+    try {
+        percent = std::stoi(first);
+    } catch (const std::exception&) {
+        throw ScriptFailure("expected none, unreadable or a percentage, got \"" + first + "\"");
+    }
+    const bool onBattery = onOff(args, "on-battery", "on-ac");
+    power.setReadsFail(false);
+    power.setInternalBattery({.currentCapacity = percent, .maxCapacity = 100, .onBattery = onBattery});
+}
+
+} // namespace
+
+void addSystemCommands(ScriptCommands& commands) {
+    commands.addCommand("screen", screen);
+    commands.addCommand("battery", battery);
+    commands.addCommand("trust", [](ScriptContext& context, ScriptArguments& args) {
+        context.session.mac().accessibility().setTrusted(onOff(args, "on", "off"));
+    });
+    commands.addCommand("network", [](ScriptContext& context, ScriptArguments& args) {
+        context.session.mac().network().setPathStatus(onOff(args, "up", "down") ? NetworkPathStatus::satisfied
+                                                                                : NetworkPathStatus::unsatisfied);
+    });
+    commands.addCommand("sleep", [](ScriptContext& context, ScriptArguments& args) {
+        args.end();
+        context.session.mac().sleep();
+    });
+    commands.addCommand("wake", [](ScriptContext& context, ScriptArguments& args) {
+        args.end();
+        context.session.mac().wake();
+    });
+    commands.addCommand("appearance", [](ScriptContext& context, ScriptArguments& args) {
+        context.session.mac().menuBar().setAppearance(onOff(args, "light", "dark") ? sim::MenuBarAppearance::light
+                                                                                   : sim::MenuBarAppearance::dark);
+    });
+    commands.addCommand("hotkey-taken", [](ScriptContext& context, ScriptArguments& args) {
+        const std::string text = args.word("a key combination");
+        args.end();
+        const auto combo = parseKeyCombo(text, context.session.mac().keyboardLayout());
+        if (!combo) {
+            throw ScriptFailure("not a key combination: \"" + text + "\"");
+        }
+        context.session.mac().hotKeys().takeCombination(combo->keyCode, combo->carbonModifiers);
+    });
+}
+
+} // namespace barlo::script

@@ -1,0 +1,26 @@
+#include "platform/sim/SimBarloInput.h"
+
+#include "platform/sim/SimBarloApplication.h"
+#include "platform/sim/SimInput.h"
+#include "platform/sim/SimStatusBar.h"
+#include "platform/sim/SimStatusItem.h"
+
+namespace barlo::sim {
+
+SimBarloInput::SimBarloInput(SimInput& input, pid_t pid, SimEventMonitors& monitors, SimStatusBar& statusBar,
+                             SimBarloApplication& application)
+    : input_(input), pid_(pid), monitors_(monitors), statusBar_(statusBar), application_(application) {
+    input_.attach(*this);
+}
+
+SimBarloInput::~SimBarloInput() { input_.detach(*this); }
+
+void SimBarloInput::setCurrentEvent(std::optional<InputEvent> event) { application_.setCurrentEvent(event); }
+
+void SimBarloInput::click(int itemId, const InputEvent& event) {
+    if (SimStatusItem* item = statusBar_.find(itemId)) {
+        item->button().receive(event);
+    }
+}
+
+} // namespace barlo::sim

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/StatusBar.h"
+#include "platform/sim/SimMacOnly.h"
+#include "platform/sim/SimMenus.h"
+#include "platform/sim/SimScreens.h"
+#include "platform/sim/StatusArea.h"
+
+#include <memory>
+#include <sys/types.h>
+#include <vector>
+
+namespace barlo::sim {
+
+class SimStatusItem;
+
+// The system status bar as one Barlo process sees it: its items are entries
+// of the machine's status area owned by the process (see SimStatusItem).
+class SimStatusBar final : public StatusBar {
+public:
+    SimStatusBar(StatusArea& area, const SimScreens& screens, SimMenus& menus, pid_t pid)
+        : area_(area), screens_(screens), menus_(menus), pid_(pid) {}
+
+    std::shared_ptr<StatusItem> statusItem(double length) override;
+    void removeStatusItem(const std::shared_ptr<StatusItem>& item) override;
+    double thickness() const override { return SimScreens::statusBarThickness; }
+
+    // The process's item with this id, while the process holds it.
+    SimStatusItem* find(int id) const;
+
+private:
+    StatusArea& area_;
+    const SimScreens& screens_;
+    SimMenus& menus_;
+    pid_t pid_;
+    std::vector<std::weak_ptr<SimStatusItem>> items_;
+};
+
+} // namespace barlo::sim

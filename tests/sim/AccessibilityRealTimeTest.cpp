@@ -1,0 +1,126 @@
+// SimMac's accessibility on real time: background reads on real threads
+// while the main thread keeps changing the menu bar. Only what causality
+// guarantees is asserted; the thread sanitizer checks the rest.
+#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/sim/BarePreset.h"
+#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/SimMac.h"
+#include "support/TemporaryHome.h"
+
+// After the headers that name signals: Qt's keyword macros would garble them.
+#include "platform/qt/QtRunLoop.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace barlo::sim {
+namespace {
+
+// Spins Qt's event loop until `done` holds; fails the test after a generous limit.
+void runUntil(
+    const std::function<bool()>& done, const std::function<void()>& eachTurn = [] {}) {
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (!done()) {
+        ASSERT_LT(elapsed.elapsed(), 20'000) << "the loop never got there";
+        eachTurn();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    }
+}
+
+// The width of the first status item of each app, read concurrently from a
+// background job; -1 where nothing could be read.
+std::vector<double> readWidths(Accessibility& ax, const std::vector<pid_t>& pids) {
+    std::vector<double> widths(pids.size(), -1);
+    std::vector<std::function<void()>> branches;
+    for (std::size_t i = 0; i < pids.size(); ++i) {
+        branches.emplace_back([&ax, pid = pids[i], width = &widths[i]] {
+            const AXUIElement app = ax.createApplication(pid);
+            ax.setMessagingTimeout(app, 0.25F);
+            AXAttributeValue bar;
+            AXAttributeValue children;
+            AXAttributeValue size;
+            if (ax.copyAttributeValue(app, "AXExtrasMenuBar", bar) != AXError::success ||
+                ax.copyAttributeValue(std::get<AXUIElement>(bar), "AXChildren", children) != AXError::success ||
+                ax.copyAttributeValue(std::get<std::vector<AXUIElement>>(children).at(0), "AXSize", size) !=
+                    AXError::success) {
+                return;
+            }
+            *width = std::get<AXValue>(size).size.width;
+        });
+    }
+    background::fanOut(std::move(branches));
+    return widths;
+}
+
+TEST(AccessibilityOnRealTime, BackgroundReadsSeeOnlyPublishedMenuBarsWhileTheMainThreadChangesIt) {
+    testing::TemporaryHome home;
+    SimMac mac(
+        std::make_unique<QtRunLoop>(), [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); },
+        home.path());
+    installBarePreset(mac);
+    mac.accessibility().setTrusted(true);
+    StatusArea& area = mac.menuBar().statusArea();
+    std::vector<pid_t> pids;
+    std::vector<int> items;
+    for (int app = 0; app < 3; ++app) {
+        pids.push_back(mac.launchApplication({.bundleIdentifier = "com.example." + std::to_string(app)},
+                                             {{.title = "Item", .length = 20, .narrowable = true}}));
+        items.push_back(area.order().front()); // a new item enters at the left end
+    }
+    const auto barlo = mac.launchBarlo();
+    Accessibility& ax = *barlo->platform().accessibility;
+
+    // Every width ever set: 20, then 21, 22, ... (all fit, none is narrowed).
+    std::set<double> lengthsSet{20};
+    double nextLength = 21;
+    const auto changeALength = [&] {
+        lengthsSet.insert(nextLength);
+        area.setLength(items[static_cast<std::size_t>(nextLength) % items.size()], nextLength, true);
+        ++nextLength;
+    };
+
+    constexpr int jobs = 12;
+    int completed = 0;
+    std::vector<double> unpublished;
+    for (int job = 0; job < jobs; ++job) {
+        auto widths = std::make_shared<std::vector<double>>();
+        mac.background().submit([&ax, pids, widths] { *widths = readWidths(ax, pids); },
+                                [&, widths] {
+                                    ++completed;
+                                    for (const double width : *widths) {
+                                        if (!lengthsSet.contains(width)) {
+                                            unpublished.push_back(width);
+                                        }
+                                    }
+                                });
+    }
+    runUntil([&] { return completed == jobs; }, changeALength);
+    EXPECT_EQ(unpublished, std::vector<double>{}) << "a read saw a width never set, or could not read";
+
+    // Submitted after the last change, a read sees the lengths as they are now.
+    std::vector<double> expected;
+    for (const int item : items) {
+        expected.push_back(area.placement(item)->frame.size.width);
+    }
+    std::vector<double> last;
+    bool lastDone = false;
+    auto widths = std::make_shared<std::vector<double>>();
+    mac.background().submit([&ax, pids, widths] { *widths = readWidths(ax, pids); },
+                            [&, widths] {
+                                last = *widths;
+                                lastDone = true;
+                            });
+    runUntil([&] { return lastDone; });
+    EXPECT_EQ(last, expected);
+}
+
+} // namespace
+} // namespace barlo::sim

@@ -1,0 +1,134 @@
+#include "MachineFixture.h"
+
+#include "platform/sim/SimBarloProcess.h"
+
+#include <vector>
+
+namespace barlo::sim {
+namespace {
+
+constexpr std::uint32_t brlo = 0x42524C4F;
+constexpr std::uint32_t controlOptionCommand =
+    CarbonModifier::control | CarbonModifier::option | CarbonModifier::command;
+constexpr std::uint32_t keyM = 46;
+constexpr std::uint32_t keyF = 3;
+
+class HotKeysTest : public MachineFixture {
+protected:
+    // A Barlo process whose hot-key events are collected in `pressed`.
+    struct Process {
+        explicit Process(SimMac& mac)
+            : services(mac.launchBarlo()),
+              handler(hotKeys().installHotKeyPressedHandler([this](EventHotKeyID id) { pressed.push_back(id); })) {}
+        HotKeys& hotKeys() { return *services->platform().hotKeys; }
+        OSStatus registerKey(std::uint32_t keyCode, std::uint32_t id, EventHotKeyRef& ref) {
+            return hotKeys().registerEventHotKey(keyCode, controlOptionCommand, {brlo, id}, ref);
+        }
+
+        std::unique_ptr<SimBarloProcess> services;
+        std::vector<EventHotKeyID> pressed;
+        Subscription handler;
+    };
+
+    SimHotKeyRegistry& registry() { return mac->hotKeys(); }
+};
+
+TEST_F(HotKeysTest, TakenCombinationFailsToRegisterAndARegisteredOneDeliversItsIdOnTheMainLoop) {
+    Process barlo(*mac);
+    registry().takeCombination(keyM, controlOptionCommand);
+
+    EventHotKeyRef toggleRef = 0;
+    EventHotKeyRef searchRef = 0;
+    EXPECT_EQ(barlo.registerKey(keyM, 1, toggleRef), eventHotKeyExistsErr);
+    ASSERT_EQ(barlo.registerKey(keyF, 2, searchRef), noErr);
+
+    registry().press(keyF, controlOptionCommand);
+    EXPECT_TRUE(barlo.pressed.empty()) << "delivered inside the press";
+    loop().runUntilIdle();
+    EXPECT_EQ(barlo.pressed, (std::vector<EventHotKeyID>{{brlo, 2}}));
+
+    // The system's combination and another modifier set reach no Barlo process.
+    registry().press(keyM, controlOptionCommand);
+    registry().press(keyF, CarbonModifier::control | CarbonModifier::command);
+    loop().runUntilIdle();
+    EXPECT_EQ(barlo.pressed.size(), 1U);
+}
+
+TEST_F(HotKeysTest, HeldCombinationIsTakenForEveryOtherRegistrationUntilUnregistered) {
+    Process first(*mac);
+    Process second(*mac);
+    EventHotKeyRef held = 0;
+    ASSERT_EQ(first.registerKey(keyM, 1, held), noErr);
+
+    EventHotKeyRef probe = 0;
+    EXPECT_EQ(first.registerKey(keyM, 0, probe), eventHotKeyExistsErr) << "the holder itself";
+    EXPECT_EQ(second.registerKey(keyM, 0, probe), eventHotKeyExistsErr) << "another process";
+
+    ASSERT_EQ(first.hotKeys().unregisterEventHotKey(held), noErr);
+    EXPECT_EQ(second.registerKey(keyM, 1, probe), noErr);
+    registry().press(keyM, controlOptionCommand);
+    loop().runUntilIdle();
+    EXPECT_TRUE(first.pressed.empty());
+    EXPECT_EQ(second.pressed, (std::vector<EventHotKeyID>{{brlo, 1}}));
+}
+
+TEST_F(HotKeysTest, ReferenceIsValidOnlyInItsProcessAndUntilUnregistered) {
+    Process first(*mac);
+    Process second(*mac);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(first.registerKey(keyM, 1, ref), noErr);
+
+    EXPECT_EQ(second.hotKeys().unregisterEventHotKey(ref), eventHotKeyInvalidErr);
+    registry().press(keyM, controlOptionCommand);
+    loop().runUntilIdle();
+    EXPECT_EQ(first.pressed.size(), 1U) << "another process's unregister took the combination away";
+
+    EXPECT_EQ(first.hotKeys().unregisterEventHotKey(ref), noErr);
+    EXPECT_EQ(first.hotKeys().unregisterEventHotKey(ref), eventHotKeyInvalidErr);
+}
+
+TEST_F(HotKeysTest, RegistrationsEndWithTheirProcess) {
+    auto old = std::make_unique<Process>(*mac);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(old->registerKey(keyM, 1, ref), noErr);
+    old.reset();
+
+    Process relaunched(*mac);
+    EXPECT_EQ(relaunched.registerKey(keyM, 1, ref), noErr);
+}
+
+TEST_F(HotKeysTest, PressForAProcessThatEndedBeforeDeliveryReachesNothing) {
+    auto barlo = std::make_unique<Process>(*mac);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(barlo->registerKey(keyM, 1, ref), noErr);
+    registry().press(keyM, controlOptionCommand);
+    const auto& pressed = barlo->pressed;
+    barlo->services.reset();
+
+    loop().runUntilIdle();
+    EXPECT_TRUE(pressed.empty());
+}
+
+TEST_F(HotKeysTest, CombinationGivenBackByTheSystemCanBeRegistered) {
+    Process barlo(*mac);
+    registry().takeCombination(keyM, controlOptionCommand);
+    registry().releaseCombination(keyM, controlOptionCommand);
+    EventHotKeyRef ref = 0;
+    EXPECT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
+}
+
+TEST_F(HotKeysTest, EveryInstalledHandlerGetsTheEventInInstallOrder) {
+    Process barlo(*mac);
+    std::vector<int> order;
+    const Subscription first = barlo.hotKeys().installHotKeyPressedHandler([&](EventHotKeyID) { order.push_back(1); });
+    const Subscription second = barlo.hotKeys().installHotKeyPressedHandler([&](EventHotKeyID) { order.push_back(2); });
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
+
+    registry().press(keyM, controlOptionCommand);
+    loop().runUntilIdle();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+} // namespace
+} // namespace barlo::sim

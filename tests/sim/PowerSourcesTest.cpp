@@ -1,0 +1,85 @@
+#include "MachineFixture.h"
+
+namespace barlo::sim {
+namespace {
+
+class PowerSourcesTest : public MachineFixture {
+protected:
+    SimPowerSources& power() { return mac->powerSources(); }
+    Subscription countChanges(int& count) {
+        return power().addChangeObserver([&count] { ++count; });
+    }
+};
+
+TEST_F(PowerSourcesTest, NewMachineHasNoSources) {
+    EXPECT_EQ(power().copyPowerSourceDescriptions(), std::vector<PropertyDictionary>{});
+}
+
+TEST_F(PowerSourcesTest, InternalBatteryIsDescribedWithThePlatformKeys) {
+    power().setInternalBattery({.currentCapacity = 20, .maxCapacity = 40, .onBattery = true});
+    const auto onBattery = power().copyPowerSourceDescriptions();
+    ASSERT_TRUE(onBattery);
+    ASSERT_EQ(onBattery->size(), 1U);
+    const PropertyDictionary& battery = onBattery->front();
+    EXPECT_EQ(battery.at("Type"), PropertyValue("InternalBattery"));
+    EXPECT_EQ(battery.at("Is Present"), PropertyValue(true));
+    EXPECT_EQ(battery.at("Current Capacity"), PropertyValue(20));
+    EXPECT_EQ(battery.at("Max Capacity"), PropertyValue(40));
+    EXPECT_EQ(battery.at("Power Source State"), PropertyValue("Battery Power"));
+
+    power().setInternalBattery({.currentCapacity = 20, .maxCapacity = 40, .onBattery = false});
+    EXPECT_EQ(power().copyPowerSourceDescriptions()->front().at("Power Source State"), PropertyValue("AC Power"));
+}
+
+TEST_F(PowerSourcesTest, EveryBatteryChangeNotifiesEachObserverOnceOnTheMainLoop) {
+    int first = 0;
+    int second = 0;
+    const Subscription a = countChanges(first);
+    const Subscription b = countChanges(second);
+
+    power().setInternalBattery({.currentCapacity = 50, .maxCapacity = 100, .onBattery = true});
+    EXPECT_EQ(first, 0) << "notified inside the change";
+    loop().runUntilIdle();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+
+    // The same values again still count as an update.
+    power().setInternalBattery({.currentCapacity = 50, .maxCapacity = 100, .onBattery = true});
+    loop().runUntilIdle();
+    EXPECT_EQ(first, 2);
+}
+
+TEST_F(PowerSourcesTest, ObserverRemovedBeforeTheNotificationRunsGetsNothing) {
+    int count = 0;
+    Subscription observer = countChanges(count);
+    power().setInternalBattery({});
+    observer.reset();
+    loop().runUntilIdle();
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(PowerSourcesTest, FailingReadGivesNothingAndIsNoChange) {
+    int count = 0;
+    const Subscription observer = countChanges(count);
+    power().setInternalBattery({.currentCapacity = 80, .maxCapacity = 100, .onBattery = true});
+    loop().runUntilIdle();
+
+    power().setReadsFail(true);
+    EXPECT_EQ(power().copyPowerSourceDescriptions(), std::nullopt);
+    loop().runUntilIdle();
+    EXPECT_EQ(count, 1);
+
+    power().setReadsFail(false);
+    ASSERT_TRUE(power().copyPowerSourceDescriptions());
+    EXPECT_EQ(power().copyPowerSourceDescriptions()->size(), 1U);
+}
+
+TEST_F(PowerSourcesTest, AnyDescriptionsCanBePutIn) {
+    const std::vector<PropertyDictionary> sources{{{"Type", "UPS"}, {"Current Capacity", 10}},
+                                                  {{"Type", "InternalBattery"}}};
+    power().setDescriptions(sources);
+    EXPECT_EQ(power().copyPowerSourceDescriptions(), sources);
+}
+
+} // namespace
+} // namespace barlo::sim
