@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Screens.h"
+
+#include <string>
+#include <vector>
+
+namespace barlo {
+
+// One text per screen arrangement: each screen as width "x" height "@"
+// origin x (integer parts), joined with "|", e.g. "1512x982@0|2560x1440@1512".
+std::string displayKey(const std::vector<ScreenInfo>& screens);
+
+} // namespace barlo
