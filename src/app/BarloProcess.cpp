@@ -1,5 +1,7 @@
 #include "app/BarloProcess.h"
 
+#include "discovery/MenuBarAccessibility.h"
+
 namespace barlo {
 
 Preferences& BarloProcess::preferences() {
@@ -7,6 +9,14 @@ Preferences& BarloProcess::preferences() {
         preferences_ = std::make_unique<Preferences>(platform_.standardUserDefaults, platform_.loginItems, platform_.log);
     }
     return *preferences_;
+}
+
+const AXUIElement& BarloProcess::ownApplicationElement() {
+    if (!ownApplicationElement_) {
+        ownApplicationElement_ =
+            MenuBarAccessibility(platform_).applicationElement(platform_.application->processIdentifier());
+    }
+    return ownApplicationElement_;
 }
 
 } // namespace barlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "settings/Preferences.h"
 
@@ -21,10 +22,13 @@ public:
 
     // Preferences.shared: over the standard user defaults.
     Preferences& preferences();
+    // This process's own accessibility element, with the short messaging timeout.
+    const AXUIElement& ownApplicationElement();
 
 private:
     Platform& platform_;
     std::unique_ptr<Preferences> preferences_;
+    AXUIElement ownApplicationElement_;
 };
 
 } // namespace barlo
