@@ -19,4 +19,11 @@ const AXUIElement& BarloProcess::ownApplicationElement() {
     return ownApplicationElement_;
 }
 
+ItemArrangementStore& BarloProcess::itemArrangementStore() {
+    if (!itemArrangementStore_) {
+        itemArrangementStore_ = std::make_unique<ItemArrangementStore>(platform_.standardUserDefaults);
+    }
+    return *itemArrangementStore_;
+}
+
 } // namespace barlo

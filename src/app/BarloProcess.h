@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery/ItemArrangementStore.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
 #include "settings/Preferences.h"
@@ -24,11 +25,14 @@ public:
     Preferences& preferences();
     // This process's own accessibility element, with the short messaging timeout.
     const AXUIElement& ownApplicationElement();
+    // The record of the user's hide requests, over the standard user defaults.
+    ItemArrangementStore& itemArrangementStore();
 
 private:
     Platform& platform_;
     std::unique_ptr<Preferences> preferences_;
     AXUIElement ownApplicationElement_;
+    std::unique_ptr<ItemArrangementStore> itemArrangementStore_;
 };
 
 } // namespace barlo

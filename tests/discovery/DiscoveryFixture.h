@@ -29,6 +29,7 @@ struct AppSetup {
     Duration latency = std::chrono::milliseconds(1);
     bool unresponsive = false;
     std::optional<std::string> name;
+    std::optional<PixelImage> icon;
 };
 
 // The bare machine, trusted, with Barlo running: the menus end at 400, the
@@ -52,6 +53,7 @@ protected:
                  AppSetup setup = {}) {
         return mac->launchApplication({.bundleIdentifier = bundleID,
                                        .localizedName = setup.name,
+                                       .icon = setup.icon,
                                        .accessibilityLatency = setup.latency,
                                        .unresponsive = setup.unresponsive},
                                       std::move(items));
@@ -64,6 +66,17 @@ protected:
             ids.push_back(placement.id);
         }
         return ids;
+    }
+
+    // The lines the scanner logged, oldest first.
+    std::vector<std::string> scanLines() {
+        std::vector<std::string> lines;
+        for (const sim::LogEntry& entry : mac->log().entries()) {
+            if (entry.subsystem == "com.quillfen.Barlo" && entry.category == "scan") {
+                lines.push_back(entry.text);
+            }
+        }
+        return lines;
     }
 
     Rect frameOf(int id) { return area().placement(id).value_or(sim::StatusArea::Placement{}).frame; }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "discovery/MenuBarAccessibility.h"
+#include "discovery/MenuBarItemInfo.h"
+#include "discovery/MenuBarItemScanner.h"
+#include "platform/Observable.h"
+#include "platform/OneShotEvent.h"
+#include "platform/Platform.h"
+#include "platform/SequenceChecker.h"
+#include "platform/Task.h"
+#include "platform/WeakPtr.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace barlo {
+
+// The shared cache of the latest scan of other apps' items: readers show the
+// last known items at once while a fresh scan runs, and refreshes asked for
+// at the same time share one scan. Main thread only.
+class MenuBarItemIndex {
+public:
+    explicit MenuBarItemIndex(Platform& platform);
+    MenuBarItemIndex(const MenuBarItemIndex&) = delete;
+    MenuBarItemIndex& operator=(const MenuBarItemIndex&) = delete;
+
+    // Left to right, as the scan that stored them; every replacement notifies.
+    // The mover and the search panel store their own scans here too.
+    Observable<std::vector<MenuBarItemInfo>> items{{}, Notify::always};
+    // When `items` was last replaced (wall clock).
+    Observable<std::optional<WallInstant>> lastScan;
+
+    // Displayed items in the hidden section, in `items` order.
+    std::vector<MenuBarItemInfo> hiddenItems() const;
+
+    // Stores a new scan, or waits for the one in flight. Does nothing
+    // without the accessibility permission.
+    Task<> refresh();
+
+private:
+    // A refresh in flight: its task and the end every caller waits for.
+    struct RefreshTask {
+        TaskHandle task;
+        std::shared_ptr<OneShotEvent> finished;
+    };
+
+    static Task<> refreshing(WeakPtr<MenuBarItemIndex> self);
+    static Task<> scanAndStore(WeakPtr<MenuBarItemIndex> self, MenuBarItemScanner scanner,
+                               std::shared_ptr<OneShotEvent> finished);
+
+    SequenceChecker sequence_;
+    RunLoop& loop_;
+    MenuBarAccessibility accessibility_;
+    MenuBarItemScanner scanner_;
+    std::optional<RefreshTask> refreshTask_;
+    WeakPtrFactory<MenuBarItemIndex> weakFactory_{this};
+};
+
+} // namespace barlo

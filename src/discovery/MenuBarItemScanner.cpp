@@ -1,0 +1,184 @@
+#include "discovery/MenuBarItemScanner.h"
+
+#include "discovery/SystemAgentBundleIDs.h"
+#include "platform/InBackground.h"
+#include "platform/NumberFormat.h"
+
+#include <algorithm>
+#include <map>
+
+namespace barlo {
+
+namespace {
+
+using ExtrasByProcess = MenuBarAccessibility::ExtrasByProcess;
+
+bool isSystemAgent(const std::string& bundleID) {
+    return std::find(systemAgentBundleIDs.begin(), systemAgentBundleIDs.end(), bundleID) !=
+           systemAgentBundleIDs.end();
+}
+
+const std::vector<MenuBarExtra>* entriesOf(const ExtrasByProcess& extras, pid_t pid) {
+    const auto found = extras.find(pid);
+    return found == extras.end() ? nullptr : &found->second;
+}
+
+std::optional<Rect> frameTitled(const std::vector<MenuBarExtra>* entries, std::string_view title) {
+    if (!entries) {
+        return std::nullopt;
+    }
+    for (const MenuBarExtra& entry : *entries) {
+        if (entry.title == title) {
+            return entry.frame;
+        }
+    }
+    return std::nullopt;
+}
+
+// The first narrow untitled entry of any overflow-button owner, in app order.
+std::optional<Rect> overflowButtonFrame(const std::vector<MenuBarItemScanner::App>& apps,
+                                        const ExtrasByProcess& extras) {
+    for (const MenuBarItemScanner::App& app : apps) {
+        const auto* entries = entriesOf(extras, app.pid);
+        if (app.bundleID != MenuBarAccessibility::overflowButtonOwner || !entries) {
+            continue;
+        }
+        for (const MenuBarExtra& entry : *entries) {
+            if (entry.frame.size.width < MenuBarAccessibility::overflowButtonMaxWidth && entry.title.empty()) {
+                return entry.frame;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A hit test at the item's centre finds a status item of its own app. It
+// repeats the hit-test steps with a fresh element that keeps the system's
+// default timeout.
+bool isReachable(Accessibility& ax, const Rect& frame, pid_t pid) {
+    if (!(frame.size.width > 0) || frame.minX() < 0) {
+        return false;
+    }
+    const AXUIElement systemWide = ax.createSystemWide();
+    AXUIElement element;
+    if (ax.copyElementAtPosition(systemWide, static_cast<float>(frame.midX()), static_cast<float>(frame.midY()),
+                                 element) != AXError::success ||
+        !element) {
+        return false;
+    }
+    pid_t owner = 0;
+    if (ax.getPid(element, owner) != AXError::success || owner != pid) {
+        return false;
+    }
+    AXAttributeValue role;
+    if (ax.copyAttributeValue(element, "AXRole", role) != AXError::success) {
+        return false;
+    }
+    const auto* text = std::get_if<std::string>(&role);
+    return text && *text == "AXMenuBarItem";
+}
+
+std::vector<std::string> titlesOf(const std::vector<MenuBarExtra>& entries) {
+    std::vector<std::string> titles;
+    for (const MenuBarExtra& entry : entries) {
+        titles.push_back(entry.title);
+    }
+    return titles;
+}
+
+std::string durationText(Duration elapsed) { return formatFixed(toSeconds(elapsed), 3) + " seconds"; }
+
+} // namespace
+
+MenuBarItemScanner::MenuBarItemScanner(Platform& platform)
+    : accessibility_(platform), ax_(platform.accessibility), workspace_(platform.workspace),
+      application_(platform.application), runLoop_(&platform.runLoop), background_(&platform.background),
+      log_(platform.log, "com.quillfen.Barlo", "scan") {}
+
+Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scan() const { return scanning(*this); }
+
+Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scanning(MenuBarItemScanner scanner) {
+    // 1.
+    const MonotonicInstant start = scanner.runLoop_->monotonicNow();
+    const pid_t ownPid = scanner.application_->processIdentifier();
+
+    // 2. Who runs, on the main thread; the first icon of a process wins.
+    std::vector<App> apps;
+    std::map<pid_t, std::optional<PlatformImage>> icons;
+    for (const RunningApplication& running : scanner.workspace_->runningApplications()) {
+        apps.push_back({running.processIdentifier, running.bundleIdentifier, running.localizedName});
+        icons.emplace(running.processIdentifier, running.icon);
+    }
+
+    // 3. Off the main thread: steps 4 to 10.
+    auto reading = inBackground(*scanner.background_, [accessibility = scanner.accessibility_, ax = scanner.ax_,
+                                                       apps, ownPid] { return rawScan(accessibility, *ax, apps, ownPid); });
+    RawScan raw = co_await reading;
+    Scan scan{std::move(raw)};
+
+    // 11.
+    for (MenuBarItemInfo& item : scan.items) {
+        item.icon = icons[item.pid];
+    }
+
+    // 12.
+    scanner.log_.info("scanned %{public}ld items in %{public}s", scan.items.size(),
+                      durationText(scanner.runLoop_->monotonicNow() - start));
+
+    // 13.
+    co_return scan;
+}
+
+MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibility& accessibility, Accessibility& ax,
+                                                        const std::vector<App>& apps, pid_t ownPid) {
+    // 4. Every app, Barlo included, read concurrently.
+    std::vector<pid_t> pids;
+    for (const App& app : apps) {
+        pids.push_back(app.pid);
+    }
+    const ExtrasByProcess extras = accessibility.readExtrasByProcess(pids);
+
+    RawScan raw;
+    const auto* own = entriesOf(extras, ownPid);
+    // 5.
+    raw.separator = frameTitled(own, dividerTitle);
+    // 6.
+    raw.alwaysHiddenSeparator = frameTitled(own, alwaysHiddenDividerTitle);
+    // 7.
+    raw.overflowButton = overflowButtonFrame(apps, extras);
+
+    // 8.
+    for (const App& app : apps) {
+        const auto* entries = entriesOf(extras, app.pid);
+        if (app.pid == ownPid || !app.bundleID || isSystemAgent(*app.bundleID) || !entries) {
+            continue;
+        }
+        const std::vector<MenuBarItemID> ids = itemIDs(*app.bundleID, titlesOf(*entries));
+        for (std::size_t i = 0; i < entries->size(); ++i) {
+            const Rect& frame = (*entries)[i].frame;
+            raw.items.push_back({.id = ids[i],
+                                 .pid = app.pid,
+                                 .appName = app.name.value_or(*app.bundleID),
+                                 .frame = frame,
+                                 // 9.
+                                 .isReachable = isReachable(ax, frame, app.pid),
+                                 .isDisplayed = true,
+                                 .isHidden = raw.separator && frame.minX() < raw.separator->minX(),
+                                 .isAlwaysHidden =
+                                     raw.alwaysHiddenSeparator && frame.minX() < raw.alwaysHiddenSeparator->minX()});
+        }
+    }
+
+    // 10.
+    if (!raw.overflowButton) {
+        for (MenuBarItemInfo& item : raw.items) {
+            item.isDisplayed = item.isReachable;
+        }
+    }
+    std::stable_sort(raw.items.begin(), raw.items.end(), [](const MenuBarItemInfo& a, const MenuBarItemInfo& b) {
+        return a.frame.minX() < b.frame.minX();
+    });
+    return raw;
+}
+
+} // namespace barlo
