@@ -9,6 +9,7 @@ ScriptCommands ScriptCommands::standard() {
     addAppCommands(commands);
     addDefaultsCommands(commands);
     addOutputCommands(commands);
+    addItemCommands(commands);
     return commands;
 }
 

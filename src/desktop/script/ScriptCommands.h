@@ -47,5 +47,6 @@ void addSystemCommands(ScriptCommands& commands);
 void addAppCommands(ScriptCommands& commands);
 void addDefaultsCommands(ScriptCommands& commands);
 void addOutputCommands(ScriptCommands& commands);
+void addItemCommands(ScriptCommands& commands);
 
 } // namespace barlo::script

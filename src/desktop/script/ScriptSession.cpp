@@ -36,6 +36,8 @@ void removeHome(const std::filesystem::path& home) {
 ScriptSession::ScriptSession(ScriptTiming timing) : timing_(timing) {}
 
 ScriptSession::~ScriptSession() {
+    barlo_.reset();
+    barloServices_.reset();
     mac_.reset();
     removeHome(home_);
 }
@@ -44,6 +46,8 @@ void ScriptSession::startMachine(const std::string& preset) {
     if (preset != "bare" && preset != "laptop") {
         throw ScriptFailure("unknown machine \"" + preset + "\": use bare or laptop");
     }
+    barlo_.reset();
+    barloServices_.reset();
     mac_.reset();
     removeHome(home_);
     home_ = freshHome();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BarloProcess.h"
+#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 
 #include <filesystem>
@@ -27,6 +29,8 @@ public:
     sim::SimMac& mac();
     // Lets `duration` pass: everything that falls due runs.
     void wait(Duration duration);
+    // The running Barlo process; null while none runs.
+    BarloProcess* barlo() { return barlo_.get(); }
 
     // Log entries before this index are outside the current check window.
     std::size_t logMark() const { return logMark_; }
@@ -36,6 +40,9 @@ private:
     ScriptTiming timing_;
     std::filesystem::path home_;
     std::unique_ptr<sim::SimMac> mac_;
+    // Barlo's services on the machine and the process using them; both go before the machine.
+    std::unique_ptr<sim::SimBarloProcess> barloServices_;
+    std::unique_ptr<BarloProcess> barlo_;
     std::size_t logMark_ = 0;
 };
 
