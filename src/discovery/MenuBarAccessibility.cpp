@@ -75,7 +75,8 @@ std::vector<MenuBarExtra> MenuBarAccessibility::extras(const AXUIElement& applic
 
 BackgroundAwaiter<MenuBarAccessibility::ExtrasByProcess>
 MenuBarAccessibility::extrasByProcess(std::vector<pid_t> pids) const {
-    return inBackground(*background_, [self = *this, pids = std::move(pids)] { return self.readExtrasByProcess(pids); });
+    return inBackground(*background_,
+                        [self = *this, pids = std::move(pids)] { return self.readExtrasByProcess(pids); });
 }
 
 MenuBarAccessibility::ExtrasByProcess MenuBarAccessibility::readExtrasByProcess(const std::vector<pid_t>& pids) const {

@@ -8,9 +8,7 @@
 
 namespace barlo {
 
-std::string MenuBarItemID::compactDescription() const {
-    return bundleID + "|" + title + "|" + formatInteger(ordinal);
-}
+std::string MenuBarItemID::compactDescription() const { return bundleID + "|" + title + "|" + formatInteger(ordinal); }
 
 nlohmann::json MenuBarItemID::encoded() const {
     return {{"bundleID", bundleID}, {"title", title}, {"ordinal", ordinal}};

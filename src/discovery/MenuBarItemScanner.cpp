@@ -14,8 +14,7 @@ namespace {
 using ExtrasByProcess = MenuBarAccessibility::ExtrasByProcess;
 
 bool isSystemAgent(const std::string& bundleID) {
-    return std::find(systemAgentBundleIDs.begin(), systemAgentBundleIDs.end(), bundleID) !=
-           systemAgentBundleIDs.end();
+    return std::find(systemAgentBundleIDs.begin(), systemAgentBundleIDs.end(), bundleID) != systemAgentBundleIDs.end();
 }
 
 const std::vector<MenuBarExtra>* entriesOf(const ExtrasByProcess& extras, pid_t pid) {
@@ -111,8 +110,8 @@ Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scanning(MenuBarItemScanner s
     }
 
     // 3. Off the main thread: steps 4 to 10.
-    auto reading = inBackground(*scanner.background_, [accessibility = scanner.accessibility_, ax = scanner.ax_,
-                                                       apps, ownPid] { return rawScan(accessibility, *ax, apps, ownPid); });
+    auto reading = inBackground(*scanner.background_, [accessibility = scanner.accessibility_, ax = scanner.ax_, apps,
+                                                       ownPid] { return rawScan(accessibility, *ax, apps, ownPid); });
     RawScan raw = co_await reading;
     Scan scan{std::move(raw)};
 
@@ -156,16 +155,16 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
         const std::vector<MenuBarItemID> ids = itemIDs(*app.bundleID, titlesOf(*entries));
         for (std::size_t i = 0; i < entries->size(); ++i) {
             const Rect& frame = (*entries)[i].frame;
-            raw.items.push_back({.id = ids[i],
-                                 .pid = app.pid,
-                                 .appName = app.name.value_or(*app.bundleID),
-                                 .frame = frame,
-                                 // 9.
-                                 .isReachable = isReachable(ax, frame, app.pid),
-                                 .isDisplayed = true,
-                                 .isHidden = raw.separator && frame.minX() < raw.separator->minX(),
-                                 .isAlwaysHidden =
-                                     raw.alwaysHiddenSeparator && frame.minX() < raw.alwaysHiddenSeparator->minX()});
+            raw.items.push_back(
+                {.id = ids[i],
+                 .pid = app.pid,
+                 .appName = app.name.value_or(*app.bundleID),
+                 .frame = frame,
+                 // 9.
+                 .isReachable = isReachable(ax, frame, app.pid),
+                 .isDisplayed = true,
+                 .isHidden = raw.separator && frame.minX() < raw.separator->minX(),
+                 .isAlwaysHidden = raw.alwaysHiddenSeparator && frame.minX() < raw.alwaysHiddenSeparator->minX()});
         }
     }
 

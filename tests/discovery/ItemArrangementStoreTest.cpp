@@ -70,24 +70,37 @@ TEST_P(RequestTest, RecordsTheRequestAndWritesTheWholeArrangement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RequestTest,
-    ::testing::Values(
-        RequestCase{"FirstLaunchHide", std::nullopt, {}, sync, true, {{sync}}},
-        RequestCase{"FirstLaunchShowStillWrites", std::nullopt, {}, sync, false, {}},
-        RequestCase{"ShowAnUnknownItemRewritesTheUnchangedSet", bytesOf(identifiers({sync})), {{sync}}, untitled,
-                    false, {{sync}}},
-        RequestCase{"HideTwiceKeepsOne", bytesOf(identifiers({sync})), {{sync}}, sync, true, {{sync}}},
-        RequestCase{"ShowMatchesAllThreeFields", bytesOf(identifiers({sync, secondSync})), {{sync, secondSync}},
-                    secondSync, false, {{sync}}},
-        RequestCase{"NotJSON", bytesOf("{\"hidden\": ["), {}, untitled, true, {{untitled}}},
-        RequestCase{"AnIdentifierLacksItsOrdinal",
-                    bytesOf(R"({"hidden":[{"bundleID":"com.example.notes","title":"Sync"}]})"), {}, sync, false, {}},
-        RequestCase{"NoHiddenList", bytesOf(R"({"shown":[]})"), {}, sync, true, {{sync}}},
-        RequestCase{"TextInsteadOfData", PropertyValue(identifiers({sync})), {}, untitled, true, {{untitled}}}),
+    ::testing::Values(RequestCase{"FirstLaunchHide", std::nullopt, {}, sync, true, {{sync}}},
+                      RequestCase{"FirstLaunchShowStillWrites", std::nullopt, {}, sync, false, {}},
+                      RequestCase{"ShowAnUnknownItemRewritesTheUnchangedSet",
+                                  bytesOf(identifiers({sync})),
+                                  {{sync}},
+                                  untitled,
+                                  false,
+                                  {{sync}}},
+                      RequestCase{"HideTwiceKeepsOne", bytesOf(identifiers({sync})), {{sync}}, sync, true, {{sync}}},
+                      RequestCase{"ShowMatchesAllThreeFields",
+                                  bytesOf(identifiers({sync, secondSync})),
+                                  {{sync, secondSync}},
+                                  secondSync,
+                                  false,
+                                  {{sync}}},
+                      RequestCase{"NotJSON", bytesOf("{\"hidden\": ["), {}, untitled, true, {{untitled}}},
+                      RequestCase{"AnIdentifierLacksItsOrdinal",
+                                  bytesOf(R"({"hidden":[{"bundleID":"com.example.notes","title":"Sync"}]})"),
+                                  {},
+                                  sync,
+                                  false,
+                                  {}},
+                      RequestCase{"NoHiddenList", bytesOf(R"({"shown":[]})"), {}, sync, true, {{sync}}},
+                      RequestCase{
+                          "TextInsteadOfData", PropertyValue(identifiers({sync})), {}, untitled, true, {{untitled}}}),
     sim::CaseName());
 
 TEST_F(ItemArrangementStoreTest, StoresTheIdentifiersAsTheirThreeKeys) {
     barlo->itemArrangementStore().setHidden(untitled, true);
-    EXPECT_EQ(stored(), nlohmann::json::parse(R"({"hidden":[{"bundleID":"com.example.stats","title":"","ordinal":0}]})"));
+    EXPECT_EQ(stored(),
+              nlohmann::json::parse(R"({"hidden":[{"bundleID":"com.example.stats","title":"","ordinal":0}]})"));
 }
 
 TEST_F(ItemArrangementStoreTest, ARequestThatCannotBeEncodedStaysInMemoryOnly) {

@@ -58,15 +58,14 @@ TEST_P(ReadItemTest, ReadsOrSkipsTheItemAndStillListsItsSibling) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadItemTest,
-    ::testing::Values(
-        ReadingCase{"AsItStands", "AXHelp", std::string("ignored"), true, "Item", true, true},
-        ReadingCase{"TitleMissing", "AXTitle", std::nullopt, true, "", true, true},
-        ReadingCase{"TitleNotText", "AXTitle", 3.0, true, "", true, true},
-        ReadingCase{"PositionNotAnAXValue", "AXPosition", std::string("12, 0"), false, "", false, false},
-        ReadingCase{"SizeNotAnAXValue", "AXSize", true, false, "", false, false},
-        ReadingCase{"PositionOfAnotherKind", "AXPosition",
-                    AXValue{.type = AXValue::Type::cgSize, .size = {5, 5}}, true, "Item", false, true},
-        ReadingCase{"SizeWithoutValue", "AXSize", std::nullopt, true, "Item", true, false}),
+    ::testing::Values(ReadingCase{"AsItStands", "AXHelp", std::string("ignored"), true, "Item", true, true},
+                      ReadingCase{"TitleMissing", "AXTitle", std::nullopt, true, "", true, true},
+                      ReadingCase{"TitleNotText", "AXTitle", 3.0, true, "", true, true},
+                      ReadingCase{"PositionNotAnAXValue", "AXPosition", std::string("12, 0"), false, "", false, false},
+                      ReadingCase{"SizeNotAnAXValue", "AXSize", true, false, "", false, false},
+                      ReadingCase{"PositionOfAnotherKind", "AXPosition",
+                                  AXValue{.type = AXValue::Type::cgSize, .size = {5, 5}}, true, "Item", false, true},
+                      ReadingCase{"SizeWithoutValue", "AXSize", std::nullopt, true, "Item", true, false}),
     sim::CaseName());
 
 TEST_F(MenuBarAccessibilityTest, ExtrasByProcessListsOnlyProcessesWithItems) {
@@ -83,8 +82,8 @@ TEST_F(MenuBarAccessibilityTest, ExtrasByProcessListsOnlyProcessesWithItems) {
 TEST_F(MenuBarAccessibilityTest, ReadersRunConcurrentlySoTheSlowestAloneSetsTheCost) {
     // Each read asks three times (bar, children, the item) or four (two items).
     const pid_t first = launch("com.example.first", {{.title = "F", .length = 20}}, {.latency = 40ms});
-    const pid_t second = launch("com.example.second", {{.title = "S1", .length = 20}, {.title = "S2", .length = 20}},
-                                {.latency = 20ms});
+    const pid_t second =
+        launch("com.example.second", {{.title = "S1", .length = 20}, {.title = "S2", .length = 20}}, {.latency = 20ms});
 
     const auto result = finish(accessibility().extrasByProcess({first, second}));
 

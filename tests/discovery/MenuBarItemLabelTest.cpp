@@ -30,7 +30,8 @@ std::vector<QLabel*> childrenLeftToRight(const QWidget& row) {
 }
 
 TEST_P(MenuBarItemLabelTest, ShowsIconNameAndOutOfReachMarkInARow) {
-    MenuBarItemInfo item{.id = {"com.example.notes", "Sync", 0}, .appName = "Notes", .isReachable = GetParam().reachable};
+    MenuBarItemInfo item{
+        .id = {"com.example.notes", "Sync", 0}, .appName = "Notes", .isReachable = GetParam().reachable};
     if (GetParam().withIcon) {
         item.icon = sim::appIcon("com.example.notes"); // 16 x 16, scaled up to fill the frame
     }
@@ -62,13 +63,12 @@ TEST_P(MenuBarItemLabelTest, ShowsIconNameAndOutOfReachMarkInARow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MenuBarItemLabelTest,
-    ::testing::Values(LabelCase{"IconAndName", true, true, {"icon", "Notes"}},
-                      LabelCase{"NameAloneWithoutAGap", false, true, {"Notes"}},
-                      LabelCase{"OutOfReach", true, false, {"icon", "Notes", "⋯"}},
-                      LabelCase{"OutOfReachWithoutIcon", false, false, {"Notes", "⋯"}}),
-    sim::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, MenuBarItemLabelTest,
+                         ::testing::Values(LabelCase{"IconAndName", true, true, {"icon", "Notes"}},
+                                           LabelCase{"NameAloneWithoutAGap", false, true, {"Notes"}},
+                                           LabelCase{"OutOfReach", true, false, {"icon", "Notes", "⋯"}},
+                                           LabelCase{"OutOfReachWithoutIcon", false, false, {"Notes", "⋯"}}),
+                         sim::CaseName());
 
 } // namespace
 } // namespace barlo

@@ -16,8 +16,10 @@ using namespace std::chrono_literals;
 // An item as "bundle|title|ordinal" and the flags that hold.
 std::string describe(const MenuBarItemInfo& item) {
     std::string text = item.id.compactDescription();
-    for (const auto& [holds, word] : {std::pair{item.isReachable, " reachable"}, {item.isDisplayed, " displayed"},
-                                      {item.isHidden, " hidden"}, {item.isAlwaysHidden, " always-hidden"}}) {
+    for (const auto& [holds, word] : {std::pair{item.isReachable, " reachable"},
+                                      {item.isDisplayed, " displayed"},
+                                      {item.isHidden, " hidden"},
+                                      {item.isAlwaysHidden, " always-hidden"}}) {
         if (holds) {
             text += word;
         }
@@ -42,9 +44,8 @@ TEST_F(MenuBarItemScannerTest, UntitledItemsCountInTheAppsOrderWhereverTheyStand
     // The second untitled item enters left of the first.
     launch("com.example.twins", {{.title = "", .length = 20}, {.title = "", .length = 20}});
 
-    EXPECT_EQ(describe(scan().items),
-              (std::vector<std::string>{"com.example.twins||1 reachable displayed",
-                                        "com.example.twins||0 reachable displayed"}));
+    EXPECT_EQ(describe(scan().items), (std::vector<std::string>{"com.example.twins||1 reachable displayed",
+                                                                "com.example.twins||0 reachable displayed"}));
 }
 
 // Left to right: Left, [always-hidden divider], Middle, [divider], Right,
@@ -164,8 +165,8 @@ class OverflowAgentTest : public MenuBarItemScannerTest, public ::testing::WithP
 
 TEST_P(OverflowAgentTest, OnlyANarrowUntitledEntryOfAnyMenuBarAgentIsTheButton) {
     // A second agent; the first has no entries while nothing overflows.
-    const pid_t agent = launch(std::string(MenuBarAccessibility::overflowButtonOwner),
-                               {{.title = GetParam().title, .length = 10}});
+    const pid_t agent =
+        launch(std::string(MenuBarAccessibility::overflowButtonOwner), {{.title = GetParam().title, .length = 10}});
 
     const auto result = scan();
 

@@ -64,8 +64,10 @@ std::string frameLine(const char* name, const std::optional<Rect>& frame) {
 
 std::string itemLine(const MenuBarItemInfo& item) {
     std::string flags;
-    for (const auto& [holds, word] : {std::pair{item.isReachable, "reachable"}, {item.isDisplayed, "displayed"},
-                                      {item.isHidden, "hidden"}, {item.isAlwaysHidden, "always-hidden"}}) {
+    for (const auto& [holds, word] : {std::pair{item.isReachable, "reachable"},
+                                      {item.isDisplayed, "displayed"},
+                                      {item.isHidden, "hidden"},
+                                      {item.isAlwaysHidden, "always-hidden"}}) {
         if (holds) {
             flags += (flags.empty() ? "" : " ") + std::string(word);
         }
