@@ -50,22 +50,35 @@ std::string lowercase(std::string_view text) {
     return result;
 }
 
-} // namespace
-
-std::optional<KeyCombo> parseKeyCombo(const std::string& text, const KeyboardLayout& layout) {
-    KeyCombo combo;
-    std::string_view rest = text;
+// Takes the modifier symbols at the front of `text` into `combo`.
+std::string_view takeModifiers(std::string_view text, KeyCombo& combo) {
     for (bool found = true; found;) {
         found = false;
         for (const Modifier& modifier : modifiers) {
-            if (rest.starts_with(modifier.symbol)) {
+            if (text.starts_with(modifier.symbol)) {
                 combo.carbonModifiers |= modifier.carbon;
                 combo.eventFlags |= modifier.flag;
-                rest.remove_prefix(modifier.symbol.size());
+                text.remove_prefix(modifier.symbol.size());
                 found = true;
             }
         }
     }
+    return text;
+}
+
+} // namespace
+
+std::optional<std::uint64_t> parseModifierFlags(const std::string& text) {
+    KeyCombo combo;
+    if (text.empty() || !takeModifiers(text, combo).empty()) {
+        return std::nullopt;
+    }
+    return combo.eventFlags;
+}
+
+std::optional<KeyCombo> parseKeyCombo(const std::string& text, const KeyboardLayout& layout) {
+    KeyCombo combo;
+    const std::string_view rest = takeModifiers(text, combo);
     if (rest.empty()) {
         return std::nullopt;
     }

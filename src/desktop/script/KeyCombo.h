@@ -18,6 +18,9 @@ struct KeyCombo {
     std::uint64_t eventFlags = 0;
 };
 
+// The event flags of a word made only of modifier symbols ("⌥", "⌘⇧"); nothing otherwise.
+std::optional<std::uint64_t> parseModifierFlags(const std::string& text);
+
 // Nothing when the text names no key.
 std::optional<KeyCombo> parseKeyCombo(const std::string& text, const KeyboardLayout& layout);
 

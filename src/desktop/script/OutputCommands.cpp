@@ -3,7 +3,9 @@
 //   expect TOPIC [WORDS] contains "TEXT" | lacks "TEXT"
 //   expect TOPIC [WORDS] key=value …  each pair is a word of the topic's text
 //   mark                              later log checks see only newer lines
+//   screenshot FILE.png               the primary screen as SimMac shows it
 // Neither print nor expect lets time pass.
+#include "desktop/painter/ScreenPainter.h"
 #include "desktop/script/ScriptCommands.h"
 
 #include "platform/sim/MenuBarPicture.h"
@@ -26,8 +28,7 @@ std::string logText(ScriptSession& session, const std::vector<std::string>& word
         if (!words.empty() && entry.category != words[0]) {
             continue;
         }
-        out += entry.viaNSLog ? "NSLog" : entry.category + " " + sim::logLevelName(entry.level);
-        out += ": " + entry.text + "\n";
+        out += sim::logLine(entry) + "\n";
     }
     return out;
 }
@@ -52,6 +53,14 @@ void addOutputCommands(ScriptCommands& commands) {
             throw ScriptFailure("menubar takes no words");
         }
         return describeMenuBar(session.mac().menuBar()) + "\n";
+    });
+    commands.addCommand("screenshot", [](ScriptContext& context, ScriptArguments& args) {
+        const std::string file = args.peekIsText() ? args.text("a file name") : args.word("a file name");
+        args.end();
+        const QImage screen = desktop::ScreenPainter(context.session.mac()).paint();
+        if (screen.isNull() || !screen.save(QString::fromStdString(file), "PNG")) {
+            throw ScriptFailure("could not save the screenshot to " + file);
+        }
     });
     commands.addCommand("mark", [](ScriptContext& context, ScriptArguments& args) {
         args.end();

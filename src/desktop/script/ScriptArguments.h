@@ -23,6 +23,8 @@ public:
     bool atEnd() const { return next_ == words_.size(); }
     // The next word without taking it; empty at the end.
     std::string peek() const { return atEnd() ? std::string() : words_[next_].text; }
+    // The next word is a text in double quotes.
+    bool peekIsText() const { return !atEnd() && words_[next_].quoted; }
     // Takes the next word when it is the keyword `keyword`.
     bool accept(const std::string& keyword);
 

@@ -10,6 +10,8 @@ ScriptCommands ScriptCommands::standard() {
     addDefaultsCommands(commands);
     addOutputCommands(commands);
     addItemCommands(commands);
+    addUserCommands(commands);
+    addScreenTopics(commands);
     return commands;
 }
 

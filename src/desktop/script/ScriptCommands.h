@@ -48,5 +48,7 @@ void addAppCommands(ScriptCommands& commands);
 void addDefaultsCommands(ScriptCommands& commands);
 void addOutputCommands(ScriptCommands& commands);
 void addItemCommands(ScriptCommands& commands);
+void addUserCommands(ScriptCommands& commands);
+void addScreenTopics(ScriptCommands& commands);
 
 } // namespace barlo::script

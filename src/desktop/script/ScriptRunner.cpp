@@ -15,7 +15,13 @@ int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
         std::string problem;
         auto words = splitScriptLine(line, problem);
         if (words && words->empty()) {
+            if (echo_ && line.find('#') != std::string::npos) {
+                out_ << "\n" << line.substr(line.find('#')) << "\n";
+            }
             continue;
+        }
+        if (echo_) {
+            out_ << "> " << line << "\n";
         }
         if (words) {
             const std::string name = (*words)[0].text;

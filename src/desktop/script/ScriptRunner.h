@@ -16,6 +16,9 @@ class ScriptRunner {
 public:
     ScriptRunner(ScriptSession& session, std::ostream& out, std::ostream& errors);
 
+    // Writes each command to the output before running it.
+    void setEcho(bool echo) { echo_ = echo; }
+
     // 0 when every line ran, 1 at the first failure.
     int run(std::istream& script, const std::string& scriptName);
 
@@ -24,6 +27,7 @@ private:
     std::ostream& out_;
     std::ostream& errors_;
     ScriptCommands language_ = ScriptCommands::standard();
+    bool echo_ = false;
 };
 
 } // namespace barlo::script

@@ -5,6 +5,7 @@
 #include "platform/qt/QtRunLoop.h"
 #include "platform/sim/BarePreset.h"
 #include "platform/sim/LaptopPreset.h"
+#include "platform/sim/SimInput.h"
 #include "platform/sim/VirtualRunLoop.h"
 
 #include <QCoreApplication>
@@ -86,6 +87,19 @@ void ScriptSession::wait(Duration duration) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
                                         static_cast<int>(std::max<std::int64_t>(1, milliseconds - elapsed.elapsed())));
     }
+}
+
+void ScriptSession::settle() {
+    sim::SimMac& machine = mac();
+    if (sim::VirtualRunLoop* loop = machine.virtualRunLoop()) {
+        loop->runUntilIdle();
+        return;
+    }
+    // Each queued event leaves on its own turn of the loop.
+    while (machine.input().hasQueuedEvents()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    QCoreApplication::processEvents();
 }
 
 void ScriptSession::markLog() { logMark_ = mac().log().entries().size(); }

@@ -31,6 +31,9 @@ public:
     void wait(Duration duration);
     // The running Barlo process; null while none runs.
     BarloProcess* barlo() { return barlo_.get(); }
+    // Lets what the user just did reach its targets, with what it sets off
+    // at once; no time passes on the virtual clock.
+    void settle();
 
     // Log entries before this index are outside the current check window.
     std::size_t logMark() const { return logMark_; }

@@ -23,4 +23,9 @@ void SimBarloInput::click(int itemId, const InputEvent& event) {
     }
 }
 
+SimStatusBarButton* SimBarloInput::button(int itemId) const {
+    SimStatusItem* item = statusBar_.find(itemId);
+    return item ? &item->button() : nullptr;
+}
+
 } // namespace barlo::sim

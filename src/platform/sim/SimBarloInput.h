@@ -12,6 +12,7 @@ class SimBarloApplication;
 class SimEventMonitors;
 class SimInput;
 class SimStatusBar;
+class SimStatusBarButton;
 
 // Barlo's end of the machine's input (see SimInput): what reaches one Barlo
 // process, for as long as it runs.
@@ -33,6 +34,8 @@ public:
     SimEventMonitors& monitors() { return monitors_; }
     void setCurrentEvent(std::optional<InputEvent> event);
     void click(int itemId, const InputEvent& event);
+    // The button of the process's item `itemId`, while the process holds it.
+    SimStatusBarButton* button(int itemId) const;
 
 private:
     SimInput& input_;

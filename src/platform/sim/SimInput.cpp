@@ -185,6 +185,11 @@ void SimInput::afterMouseDown(const EventTarget& target) {
     }
 }
 
+SimStatusBarButton* SimInput::barloButton(pid_t pid, int itemId) const {
+    SimBarloInput* process = barlo(pid);
+    return process ? process->button(itemId) : nullptr;
+}
+
 SimBarloInput* SimInput::barlo(pid_t pid) const {
     const auto found =
         std::find_if(barlos_.begin(), barlos_.end(), [pid](const SimBarloInput* barlo) { return barlo->pid() == pid; });

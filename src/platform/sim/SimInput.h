@@ -21,6 +21,7 @@
 namespace barlo::sim {
 
 class SimBarloInput;
+class SimStatusBarButton;
 
 // The machine's input: one road for every event, whoever made it.
 //
@@ -67,12 +68,16 @@ public:
     StatusItemDrag& drag() { return drag_; }
 
     void enqueue(const InputEvent& event);
+    bool hasQueuedEvents() const { return !queue_.empty(); }
     // Where the pointer will be once the queue is through.
     Point pendingLocation() const;
     std::uint64_t modifierFlags() const { return modifiers_; }
 
     void setEventCreationFails(bool fails) { creationFails_ = fails; }
     bool eventCreationFails() const { return creationFails_; }
+
+    // The button of a running Barlo process's status item, for those who draw it.
+    SimStatusBarButton* barloButton(pid_t pid, int itemId) const;
 
     // Barlo processes attach for as long as they run.
     void attach(SimBarloInput& barlo) { barlos_.push_back(&barlo); }

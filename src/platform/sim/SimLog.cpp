@@ -28,6 +28,11 @@ void SimLog::log(std::string_view subsystem, std::string_view category, LogLevel
             renderLogFormat(format, arguments), false});
 }
 
+std::string logLine(const LogEntry& entry) {
+    return (entry.viaNSLog ? std::string("NSLog") : entry.category + " " + logLevelName(entry.level)) + ": " +
+           entry.text;
+}
+
 void SimLog::nslog(std::string_view message) {
     append({loop_.wallNow(), {}, {}, LogLevel::notice, std::string(message), true});
 }

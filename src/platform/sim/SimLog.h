@@ -21,6 +21,8 @@ struct LogEntry {
 };
 
 const char* logLevelName(LogLevel level);
+// One entry on one line: "menubar info: text", or "NSLog: text".
+std::string logLine(const LogEntry& entry);
 
 // The machine's log: every entry of every process, kept in order, with its
 // text rendered as the system log renders it.

@@ -103,6 +103,10 @@ Point SimWindow::contentPoint(Point screenPoint) const {
     return {screenPoint.x - frame_.minX(), frame_.maxY() - titleBar() - screenPoint.y};
 }
 
+Point SimWindow::screenPoint(Point contentPoint) const {
+    return {frame_.minX() + contentPoint.x, frame_.maxY() - titleBar() - contentPoint.y};
+}
+
 void SimWindow::setVisible(bool visible) {
     visible_ = visible;
     container_->setVisible(visible);

@@ -91,6 +91,8 @@ public:
     bool isAttached() const { return server_ != nullptr; }
     // A screen point in the container's coordinates.
     Point contentPoint(Point screenPoint) const;
+    // A point of the container in screen space.
+    Point screenPoint(Point contentPoint) const;
 
     // From the window server.
     void setVisible(bool visible);

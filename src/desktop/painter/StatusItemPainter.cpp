@@ -1,0 +1,74 @@
+#include "desktop/painter/StatusItemPainter.h"
+
+#include "platform/sim/AppIcon.h"
+#include "platform/sim/SimInput.h"
+#include "platform/sim/SimMac.h"
+#include "platform/sim/SimStatusBarButton.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QWidget>
+
+namespace barlo::desktop {
+
+namespace {
+
+constexpr double iconSize = 16;
+
+QImage imageOf(const PixelImage& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
+        return {};
+    }
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+} // namespace
+
+void StatusItemPainter::paint(QPainter& painter, const sim::StatusArea::Placement& placement) const {
+    if (placement.frame.maxX() <= 0) {
+        return; // overflowed or off the bar: nowhere on screen
+    }
+    if (!paintBarloButton(painter, placement)) {
+        paintOtherItem(painter, placement);
+    }
+}
+
+bool StatusItemPainter::paintBarloButton(QPainter& painter, const sim::StatusArea::Placement& placement) const {
+    sim::SimStatusBarButton* button = mac_.input().barloButton(placement.pid, placement.id);
+    if (!button) {
+        return false;
+    }
+    painter.save();
+    painter.setClipRect(QRectF(placement.frame.minX(), placement.frame.minY(), placement.frame.size.width,
+                               placement.frame.size.height));
+    button->container()->render(&painter, QPoint(int(placement.frame.minX()), int(placement.frame.minY())),
+                                QRegion(), QWidget::DrawChildren);
+    painter.restore();
+    return true;
+}
+
+void StatusItemPainter::paintOtherItem(QPainter& painter, const sim::StatusArea::Placement& placement) const {
+    const QRectF frame(placement.frame.minX(), placement.frame.minY(), placement.frame.size.width,
+                       placement.frame.size.height);
+    QFont font = painter.font();
+    font.setPixelSize(13);
+    font.setBold(false);
+    const QString title = QString::fromStdString(placement.title);
+    if (!title.isEmpty() && QFontMetricsF(font).horizontalAdvance(title) + 8 <= frame.width()) {
+        painter.setFont(font);
+        painter.setPen(palette_.label);
+        painter.drawText(frame, Qt::AlignCenter, title);
+        return;
+    }
+    const sim::SimApplication* app = mac_.applications().find(placement.pid);
+    const PixelImage icon = app && app->icon ? *app->icon
+                                             : sim::appIcon(app && app->bundleIdentifier ? *app->bundleIdentifier
+                                                                                         : placement.title);
+    const QRectF target(frame.center().x() - iconSize / 2, frame.center().y() - iconSize / 2, iconSize, iconSize);
+    painter.drawImage(target, imageOf(icon));
+}
+
+} // namespace barlo::desktop

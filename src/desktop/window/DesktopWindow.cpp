@@ -1,0 +1,68 @@
+#include "desktop/window/DesktopWindow.h"
+
+#include "desktop/window/AppControls.h"
+#include "desktop/window/AutomationControls.h"
+#include "desktop/window/LogPanel.h"
+#include "desktop/window/ScreenView.h"
+#include "desktop/window/SystemControls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace barlo::desktop {
+
+namespace {
+
+constexpr int stripWidth = 400;
+constexpr int refreshesPerSecond = 4;
+
+} // namespace
+
+DesktopWindow::DesktopWindow(sim::SimMac& mac, QWidget* parent)
+    : QWidget(parent), mac_(mac), screen_(new ScreenView(mac, this)) {
+    setWindowTitle(tr("Barlo on SimMac"));
+    auto* scroller = new QScrollArea(this);
+    scroller->setWidget(screen_);
+    scroller->setWidgetResizable(false);
+    scroller->setAlignment(Qt::AlignCenter);
+    screen_->resize(screen_->sizeHint());
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller, 1);
+    layout->addWidget(controlStrip());
+    resize(screen_->sizeHint().width() + stripWidth + 4, screen_->sizeHint().height() + 4);
+
+    connect(&refresh_, &QTimer::timeout, this, [this] { refreshControls(); });
+    refresh_.start(1000 / refreshesPerSecond);
+    screen_->setFocus();
+}
+
+QWidget* DesktopWindow::controlStrip() {
+    auto* strip = new QWidget(this);
+    strip->setFixedWidth(stripWidth);
+    apps_ = new AppControls(mac_, strip);
+    system_ = new SystemControls(mac_, strip);
+    log_ = new LogPanel(mac_, strip);
+    auto* keys = new QLabel(tr("Keys: Ctrl is ⌘, Alt is ⌥, Super is ⌃. "
+                               "Drag an icon with Ctrl held to move it."),
+                            strip);
+    keys->setWordWrap(true);
+    auto* layout = new QVBoxLayout(strip);
+    layout->addWidget(apps_);
+    layout->addWidget(system_);
+    layout->addWidget(new AutomationControls(mac_, strip));
+    layout->addWidget(log_, 1);
+    layout->addWidget(keys);
+    return strip;
+}
+
+void DesktopWindow::refreshControls() {
+    apps_->refresh();
+    system_->refresh();
+    log_->refresh();
+}
+
+} // namespace barlo::desktop

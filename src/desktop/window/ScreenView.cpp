@@ -1,0 +1,96 @@
+#include "desktop/window/ScreenView.h"
+
+#include "desktop/painter/ScreenPainter.h"
+#include "desktop/window/InputTranslation.h"
+#include "platform/sim/SimInput.h"
+#include "platform/sim/SimMac.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace barlo::desktop {
+
+namespace {
+
+constexpr int framesPerSecond = 30;
+
+Point locationOf(const QMouseEvent& event) { return {event.position().x(), event.position().y()}; }
+
+} // namespace
+
+ScreenView::ScreenView(sim::SimMac& mac, QWidget* parent) : QWidget(parent), mac_(mac) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::BlankCursor); // the machine draws its own, and hides it when told
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    repaint_.start(1000 / framesPerSecond);
+}
+
+QSize ScreenView::sizeHint() const {
+    const auto primary = mac_.screens().primary();
+    return primary ? QSize(int(primary->frame.size.width), int(primary->frame.size.height)) : QSize(640, 400);
+}
+
+void ScreenView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    ScreenPainter(mac_).paint(painter);
+}
+
+void ScreenView::send(EventType type, Point location, std::uint64_t flags, std::uint16_t keyCode) {
+    mac_.input().enqueue({.type = type, .location = location, .flags = flags, .keyCode = keyCode});
+    update();
+}
+
+void ScreenView::mousePressEvent(QMouseEvent* event) {
+    setFocus();
+    const bool right = event->button() == Qt::RightButton;
+    if (!right && event->button() != Qt::LeftButton) {
+        return;
+    }
+    buttons_ |= event->button();
+    send(right ? EventType::rightMouseDown : EventType::leftMouseDown, locationOf(*event),
+         modifierFlags(event->modifiers()));
+}
+
+void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool right = event->button() == Qt::RightButton;
+    if (!right && event->button() != Qt::LeftButton) {
+        return;
+    }
+    buttons_ &= ~event->button();
+    send(right ? EventType::rightMouseUp : EventType::leftMouseUp, locationOf(*event),
+         modifierFlags(event->modifiers()));
+}
+
+void ScreenView::mouseMoveEvent(QMouseEvent* event) {
+    const EventType type = (buttons_ & Qt::LeftButton)    ? EventType::leftMouseDragged
+                           : (buttons_ & Qt::RightButton) ? EventType::rightMouseDragged
+                                                          : EventType::mouseMoved;
+    send(type, locationOf(*event), modifierFlags(event->modifiers()));
+}
+
+void ScreenView::leaveEvent(QEvent*) { update(); }
+
+void ScreenView::keyPressEvent(QKeyEvent* event) { sendKey(event, true); }
+
+void ScreenView::keyReleaseEvent(QKeyEvent* event) { sendKey(event, false); }
+
+void ScreenView::sendKey(QKeyEvent* event, bool down) {
+    if (event->isAutoRepeat() && !down) {
+        return;
+    }
+    const Point pointer = mac_.input().pendingLocation();
+    const std::uint64_t flags = modifierFlags(event->modifiers());
+    if (modifierKeyCode(*event)) {
+        send(EventType::flagsChanged, pointer, flags, *modifierKeyCode(*event));
+        return;
+    }
+    if (const auto code = macKeyCode(*event, mac_.keyboardLayout())) {
+        send(down ? EventType::keyDown : EventType::keyUp, pointer, flags, *code);
+    }
+}
+
+} // namespace barlo::desktop

@@ -1,0 +1,126 @@
+#include "desktop/window/SystemControls.h"
+
+#include "platform/sim/SimMac.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace barlo::desktop {
+
+namespace {
+
+constexpr Size secondDisplaySize{2560, 1440};
+
+} // namespace
+
+SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
+    : QGroupBox(tr("System"), parent),
+      mac_(mac),
+      trusted_(new QCheckBox(tr("Barlo may use accessibility"), this)),
+      prompt_(new QLabel(tr("Barlo asks for accessibility access"), this)),
+      grant_(new QPushButton(tr("Allow"), this)),
+      deny_(new QPushButton(tr("Deny"), this)),
+      hasBattery_(new QCheckBox(tr("Battery"), this)),
+      level_(new QSlider(Qt::Horizontal, this)),
+      levelText_(new QLabel(this)),
+      onBattery_(new QCheckBox(tr("On battery"), this)),
+      network_(new QCheckBox(tr("Network connected"), this)),
+      sleep_(new QPushButton(tr("Sleep"), this)),
+      secondDisplay_(new QCheckBox(tr("Second display"), this)),
+      dark_(new QCheckBox(tr("Dark menu bar"), this)) {
+    connect(trusted_, &QCheckBox::toggled, this, [this](bool on) { mac_.accessibility().setTrusted(on); });
+    connect(grant_, &QPushButton::clicked, this, [this] { mac_.accessibility().answerPrompt(true); });
+    connect(deny_, &QPushButton::clicked, this, [this] { mac_.accessibility().answerPrompt(false); });
+    connect(network_, &QCheckBox::toggled, this, [this](bool up) {
+        mac_.network().setPathStatus(up ? NetworkPathStatus::satisfied : NetworkPathStatus::unsatisfied);
+    });
+    connect(sleep_, &QPushButton::clicked, this, [this] {
+        if (mac_.runLoop().isMachineAsleep()) {
+            mac_.wake();
+        } else {
+            mac_.sleep();
+        }
+    });
+    connect(secondDisplay_, &QCheckBox::toggled, this, [this](bool connected) {
+        const auto ids = mac_.screens().ids();
+        if (connected && ids.size() == 1) {
+            mac_.screens().connect(secondDisplaySize);
+        } else if (!connected && ids.size() > 1) {
+            mac_.screens().disconnect(ids.back());
+        }
+    });
+    connect(dark_, &QCheckBox::toggled, this, [this](bool dark) {
+        mac_.menuBar().setAppearance(dark ? sim::MenuBarAppearance::dark : sim::MenuBarAppearance::light);
+    });
+
+    auto* promptRow = new QHBoxLayout;
+    promptRow->addWidget(prompt_, 1);
+    promptRow->addWidget(grant_);
+    promptRow->addWidget(deny_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(trusted_);
+    layout->addLayout(promptRow);
+    layout->addWidget(powerRow());
+    layout->addWidget(network_);
+    auto* machineRow = new QHBoxLayout;
+    machineRow->addWidget(sleep_);
+    machineRow->addWidget(secondDisplay_);
+    machineRow->addWidget(dark_);
+    layout->addLayout(machineRow);
+    refresh();
+}
+
+QWidget* SystemControls::powerRow() {
+    level_->setRange(0, 100);
+    level_->setValue(80);
+    hasBattery_->setChecked(false);
+    connect(hasBattery_, &QCheckBox::toggled, this, [this] { applyBattery(); });
+    connect(level_, &QSlider::valueChanged, this, [this] { applyBattery(); });
+    connect(onBattery_, &QCheckBox::toggled, this, [this] { applyBattery(); });
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(hasBattery_);
+    layout->addWidget(level_, 1);
+    layout->addWidget(levelText_);
+    layout->addWidget(onBattery_);
+    return row;
+}
+
+void SystemControls::applyBattery() {
+    levelText_->setText(QString("%1 %").arg(level_->value()));
+    level_->setEnabled(hasBattery_->isChecked());
+    onBattery_->setEnabled(hasBattery_->isChecked());
+    if (!hasBattery_->isChecked()) {
+        mac_.powerSources().setDescriptions({});
+        return;
+    }
+    mac_.powerSources().setInternalBattery(
+        {.currentCapacity = level_->value(), .maxCapacity = 100, .onBattery = onBattery_->isChecked()});
+}
+
+void SystemControls::refresh() {
+    const QSignalBlocker blockTrust(trusted_);
+    const QSignalBlocker blockNetwork(network_);
+    const QSignalBlocker blockDisplay(secondDisplay_);
+    const QSignalBlocker blockDark(dark_);
+    trusted_->setChecked(mac_.accessibility().isTrusted());
+    const bool prompting = mac_.accessibility().isPromptShown();
+    prompt_->setEnabled(prompting);
+    grant_->setEnabled(prompting);
+    deny_->setEnabled(prompting);
+    network_->setChecked(mac_.network().pathStatus() == NetworkPathStatus::satisfied);
+    sleep_->setText(mac_.runLoop().isMachineAsleep() ? tr("Wake") : tr("Sleep"));
+    secondDisplay_->setChecked(mac_.screens().ids().size() > 1);
+    dark_->setChecked(mac_.menuBar().appearance() == sim::MenuBarAppearance::dark);
+    levelText_->setText(QString("%1 %").arg(level_->value()));
+    level_->setEnabled(hasBattery_->isChecked());
+    onBattery_->setEnabled(hasBattery_->isChecked());
+}
+
+} // namespace barlo::desktop
