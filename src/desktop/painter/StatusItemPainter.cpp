@@ -1,5 +1,6 @@
 #include "desktop/painter/StatusItemPainter.h"
 
+#include "platform/qt/PixelImageConversion.h"
 #include "platform/sim/AppIcon.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimMac.h"
@@ -14,16 +15,6 @@ namespace barlo::desktop {
 namespace {
 
 constexpr double iconSize = 16;
-
-QImage imageOf(const PixelImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height)) {
-        return {};
-    }
-    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                  QImage::Format_ARGB32_Premultiplied)
-        .copy();
-}
 
 } // namespace
 
@@ -68,7 +59,7 @@ void StatusItemPainter::paintOtherItem(QPainter& painter, const sim::StatusArea:
                                              : sim::appIcon(app && app->bundleIdentifier ? *app->bundleIdentifier
                                                                                          : placement.title);
     const QRectF target(frame.center().x() - iconSize / 2, frame.center().y() - iconSize / 2, iconSize, iconSize);
-    painter.drawImage(target, imageOf(icon));
+    painter.drawImage(target, toQImage(icon));
 }
 
 } // namespace barlo::desktop
