@@ -1,8 +1,17 @@
 #include "app/BarloProcess.h"
 
+#include "app/AppDelegate.h"
+#include "app/AutomationQueue.h"
+#include "app/ProgramSeams.h"
+#include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
 
 namespace barlo {
+
+BarloProcess::BarloProcess(Platform& platform)
+    : platform_(platform), seams_(std::make_unique<ProgramSeams>()) {}
+
+BarloProcess::~BarloProcess() = default;
 
 Preferences& BarloProcess::preferences() {
     if (!preferences_) {
@@ -24,6 +33,27 @@ ItemArrangementStore& BarloProcess::itemArrangementStore() {
         itemArrangementStore_ = std::make_unique<ItemArrangementStore>(platform_.standardUserDefaults);
     }
     return *itemArrangementStore_;
+}
+
+AppDelegate& BarloProcess::appDelegate() {
+    if (!appDelegate_) {
+        appDelegate_ = std::make_unique<AppDelegate>(*this);
+    }
+    return *appDelegate_;
+}
+
+AutomationQueue& BarloProcess::automation() {
+    if (!automation_) {
+        automation_ = std::make_unique<AutomationQueue>();
+    }
+    return *automation_;
+}
+
+Updater& BarloProcess::updater() {
+    if (!updater_) {
+        updater_ = std::make_unique<Updater>(*platform_.updater, *platform_.application);
+    }
+    return *updater_;
 }
 
 } // namespace barlo

@@ -9,17 +9,32 @@
 
 namespace barlo {
 
+class AppDelegate;
+class AutomationQueue;
+class Updater;
+struct ProgramSeams;
+
 // One Barlo process: the platform it runs on and its single instances, each
 // created on first use and kept until the process ends. There are no
 // mutable statics, so a test can start a second process on the same machine
 // and see what a second launch sees.
 class BarloProcess {
 public:
-    explicit BarloProcess(Platform& platform) : platform_(platform) {}
+    explicit BarloProcess(Platform& platform);
+    ~BarloProcess();
     BarloProcess(const BarloProcess&) = delete;
     BarloProcess& operator=(const BarloProcess&) = delete;
 
     Platform& platform() { return platform_; }
+
+    // What the parts of Barlo built later do for the ones built now.
+    ProgramSeams& seams() { return *seams_; }
+    // The application's delegate, kept for the whole process.
+    AppDelegate& appDelegate();
+    // The automation commands' queue and their connected controller.
+    AutomationQueue& automation();
+    // Updater.shared: creating it starts the software-update framework.
+    Updater& updater();
 
     // Preferences.shared: over the standard user defaults.
     Preferences& preferences();
@@ -33,6 +48,11 @@ private:
     std::unique_ptr<Preferences> preferences_;
     AXUIElement ownApplicationElement_;
     std::unique_ptr<ItemArrangementStore> itemArrangementStore_;
+    std::unique_ptr<ProgramSeams> seams_;
+    std::unique_ptr<AutomationQueue> automation_;
+    std::unique_ptr<Updater> updater_;
+    // Last: the controller it holds uses the other single instances.
+    std::unique_ptr<AppDelegate> appDelegate_;
 };
 
 } // namespace barlo

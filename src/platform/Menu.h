@@ -21,6 +21,9 @@ struct MenuItem {
     Kind kind = Kind::command;
     std::string title;
     std::function<void()> action;
+    // Without `action`: the action message sent along the responder chain to
+    // whoever handles it ("undo:", "performClose:"), as the platform names it.
+    std::string selector;
     std::string keyEquivalent;
     std::uint64_t keyEquivalentModifierMask = 0x100000;
     MenuItemState state = MenuItemState::off;

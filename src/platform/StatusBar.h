@@ -22,7 +22,8 @@ struct AccessibilityCustomAction {
 
 // The button of a status item (NSStatusBarButton). Its container is a Qt
 // widget the platform hosts and draws at the item's place; it is never a
-// window of its own.
+// window of its own. The container's palette carries the menu bar's
+// appearance: its window-text colour is the label colour there.
 class StatusBarButton {
 public:
     virtual ~StatusBarButton() = default;

@@ -37,10 +37,19 @@ public:
     virtual Result<void> writeAtomically(const std::filesystem::path& file, const std::string& utf8Text) = 0;
 };
 
-// An action the system offers to the user (App Intents shortcut).
+// Stands for the application's name in a shortcut phrase.
+inline constexpr const char* applicationNameToken = "${applicationName}";
+
+// An action the system offers to the user (App Intents shortcut), with the
+// app shortcut that offers it: its phrase, short title and system image.
 struct ShortcutAction {
     std::string title;
     std::function<void()> perform;
+    // The application comes to the front when the action runs.
+    bool openAppWhenRun = false;
+    std::string phrase;
+    std::string shortTitle;
+    std::string systemImageName;
 };
 
 // The app-shortcuts provider: the actions this application offers.

@@ -3,6 +3,8 @@
 #include "platform/sim/BarePreset.h"
 #include "platform/sim/SimStatusItem.h"
 
+#include <QEvent>
+#include <QPalette>
 #include <QWidget>
 
 #include <memory>
@@ -125,6 +127,42 @@ TEST_F(StatusBarTest, TheButtonsContainerIsAWidgetOfTheItemsSizeNeverAWindow) {
     item->setLength(1000); // narrowed to 970
     EXPECT_EQ(container->size(), QSize(970, 24));
     EXPECT_FALSE(container->isVisible());
+}
+
+// Counts the resize events a hosted widget's container hears.
+class ResizeCounter : public QObject {
+public:
+    int resizes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        resizes += event->type() == QEvent::Resize ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_F(StatusBarTest, EveryLayoutThatChangesTheContainersSizeSendsItAResizeEvent) {
+    const auto item = statusBar().statusItem(22);
+    ResizeCounter counter;
+    item->button().container()->installEventFilter(&counter);
+
+    item->setLength(100);
+    EXPECT_EQ(counter.resizes, 1);
+    launch("com.example.x", {{.title = "X", .length = 30}}); // a layout that leaves the item's size alone
+    EXPECT_EQ(counter.resizes, 1);
+}
+
+TEST_F(StatusBarTest, TheContainersTextColourIsTheLabelColourOfTheMenuBarsAppearance) {
+    const auto item = statusBar().statusItem(22);
+    const auto textColour = [&item] { return item->button().container()->palette().color(QPalette::WindowText); };
+    ASSERT_NE(labelColor(MenuBarAppearance::light), labelColor(MenuBarAppearance::dark));
+
+    EXPECT_EQ(textColour().rgba(), labelColor(MenuBarAppearance::light));
+    mac->menuBar().setAppearance(MenuBarAppearance::dark);
+    EXPECT_EQ(textColour().rgba(), labelColor(MenuBarAppearance::dark));
+    EXPECT_EQ(statusBar().statusItem(30)->button().container()->palette().color(QPalette::WindowText).rgba(),
+              labelColor(MenuBarAppearance::dark))
+        << "a new item starts with the current appearance";
 }
 
 TEST_F(StatusBarTest, WindowFrameIsTheItemsFrameInScreenSpace) {

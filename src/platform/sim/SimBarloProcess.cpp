@@ -9,7 +9,7 @@ SimBarloProcess::SimBarloProcess(SimMac& mac)
     : mac_(mac), userDefaults_(mac.preferences(), SimMac::barloDomain), globalPreferences_(mac.preferences()),
       hotKeys_(mac.runLoop(), mac.hotKeys()), application_(mac.runLoop(), mac.launchServices(), shortcuts_),
       workspace_(mac),
-      statusBar_(mac.menuBar().statusArea(), mac.screens(), mac.menus(), application_.processIdentifier()),
+      statusBar_(mac.menuBar(), mac.menus(), application_.processIdentifier()),
       accessibility_(mac.accessibility(), mac.runLoop()), eventMonitors_(mac.input()),
       quartzEvents_(mac.input(), application_.processIdentifier()),
       windows_(mac.windowServer(), application_.processIdentifier(), application_.activated()),

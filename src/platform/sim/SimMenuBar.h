@@ -51,14 +51,19 @@ public:
     std::optional<MenuBarHit> hitTest(Point point) const;
 
     MenuBarAppearance appearance() const { return appearance_; }
-    void setAppearance(MenuBarAppearance appearance) { appearance_ = appearance; }
+    void setAppearance(MenuBarAppearance appearance) {
+        appearance_ = appearance;
+        appearanceChanged_.emit();
+    }
     std::uint32_t labelColor() const { return sim::labelColor(appearance_); }
+    const Signal<>& appearanceChanged() const { return appearanceChanged_; }
 
 private:
     const SimScreens& screens_;
     const SimApplications& applications_;
     StatusArea statusArea_;
     MenuBarAppearance appearance_ = MenuBarAppearance::light;
+    Signal<> appearanceChanged_;
 };
 
 } // namespace barlo::sim

@@ -5,7 +5,7 @@
 namespace barlo::sim {
 
 std::shared_ptr<StatusItem> SimStatusBar::statusItem(double length) {
-    auto item = std::make_shared<SimStatusItem>(area_, screens_, menus_, pid_, length);
+    auto item = std::make_shared<SimStatusItem>(menuBar_, menus_, pid_, length);
     std::erase_if(items_, [](const std::weak_ptr<SimStatusItem>& held) { return held.expired(); });
     items_.push_back(item);
     return item;

@@ -2,9 +2,8 @@
 
 #include "platform/StatusBar.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/SimMenuBar.h"
 #include "platform/sim/SimMenus.h"
-#include "platform/sim/SimScreens.h"
-#include "platform/sim/StatusArea.h"
 
 #include <memory>
 #include <sys/types.h>
@@ -18,8 +17,7 @@ class SimStatusItem;
 // of the machine's status area owned by the process (see SimStatusItem).
 class SimStatusBar final : public StatusBar {
 public:
-    SimStatusBar(StatusArea& area, const SimScreens& screens, SimMenus& menus, pid_t pid)
-        : area_(area), screens_(screens), menus_(menus), pid_(pid) {}
+    SimStatusBar(SimMenuBar& menuBar, SimMenus& menus, pid_t pid) : menuBar_(menuBar), menus_(menus), pid_(pid) {}
 
     std::shared_ptr<StatusItem> statusItem(double length) override;
     void removeStatusItem(const std::shared_ptr<StatusItem>& item) override;
@@ -29,8 +27,7 @@ public:
     SimStatusItem* find(int id) const;
 
 private:
-    StatusArea& area_;
-    const SimScreens& screens_;
+    SimMenuBar& menuBar_;
     SimMenus& menus_;
     pid_t pid_;
     std::vector<std::weak_ptr<SimStatusItem>> items_;

@@ -2,18 +2,24 @@
 
 #include "platform/sim/InputEventKinds.h"
 
+#include <QCoreApplication>
+#include <QPalette>
+#include <QResizeEvent>
 #include <QWidget>
 
 #include <cmath>
 
 namespace barlo::sim {
 
-SimStatusBarButton::SimStatusBarButton(StatusArea& area, const SimScreens& screens, int id)
-    : area_(area), screens_(screens), id_(id), container_(std::make_unique<QWidget>()) {
+SimStatusBarButton::SimStatusBarButton(SimMenuBar& menuBar, int id)
+    : menuBar_(menuBar), area_(menuBar.statusArea()), screens_(menuBar.screens()), id_(id),
+      container_(std::make_unique<QWidget>()) {
     // The desktop paints the container at the item's frame; it never becomes a window.
     container_->setAttribute(Qt::WA_DontShowOnScreen);
     fitContainer();
     laidOut_ = area_.laidOut().connect([this] { fitContainer(); });
+    followAppearance();
+    appearanceChanged_ = menuBar_.appearanceChanged().connect([this] { followAppearance(); });
 }
 
 SimStatusBarButton::~SimStatusBarButton() = default;
@@ -42,10 +48,26 @@ Rect SimStatusBarButton::windowFrame() const {
 }
 
 void SimStatusBarButton::fitContainer() {
-    if (const auto placement = area_.placement(id_)) {
-        container_->resize(static_cast<int>(std::lround(placement->frame.size.width)),
-                           static_cast<int>(std::lround(placement->frame.size.height)));
+    const auto placement = area_.placement(id_);
+    if (!placement) {
+        return;
     }
+    const QSize old = container_->size();
+    const QSize size(static_cast<int>(std::lround(placement->frame.size.width)),
+                     static_cast<int>(std::lround(placement->frame.size.height)));
+    if (size == old) {
+        return;
+    }
+    container_->resize(size);
+    // A widget never shown gets no resize event of its own; what it hosts still needs to lay out.
+    QResizeEvent resized(size, old);
+    QCoreApplication::sendEvent(container_.get(), &resized);
+}
+
+void SimStatusBarButton::followAppearance() {
+    QPalette palette = container_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(menuBar_.labelColor()));
+    container_->setPalette(palette);
 }
 
 } // namespace barlo::sim

@@ -2,8 +2,7 @@
 
 #include "platform/StatusBar.h"
 #include "platform/sim/SimMacOnly.h"
-#include "platform/sim/SimScreens.h"
-#include "platform/sim/StatusArea.h"
+#include "platform/sim/SimMenuBar.h"
 
 #include <memory>
 
@@ -13,7 +12,10 @@ namespace barlo::sim {
 //
 // Rules:
 // - Its container is a widget without a parent that is never shown as a
-//   window; every layout sizes it to the item's frame.
+//   window; every layout sizes it to the item's frame and sends it a resize
+//   event, so that what it hosts lays out. Its palette carries
+//   the menu bar's appearance: the window-text colour is the menu bar's
+//   label colour, and follows it when the appearance changes.
 // - The accessibility title is the item's title in the menu bar: what
 //   accessibility reports for it.
 // - It sends its action on left mouse up unless told otherwise;
@@ -26,7 +28,7 @@ namespace barlo::sim {
 //   while the item has no frame.
 class SimStatusBarButton final : public StatusBarButton {
 public:
-    SimStatusBarButton(StatusArea& area, const SimScreens& screens, int id);
+    SimStatusBarButton(SimMenuBar& menuBar, int id);
     ~SimStatusBarButton() override;
     SimStatusBarButton(const SimStatusBarButton&) = delete;
     SimStatusBarButton& operator=(const SimStatusBarButton&) = delete;
@@ -58,7 +60,9 @@ public:
 
 private:
     void fitContainer();
+    void followAppearance();
 
+    const SimMenuBar& menuBar_;
     StatusArea& area_;
     const SimScreens& screens_;
     int id_;
@@ -71,6 +75,7 @@ private:
     EventMask actionMask_ = eventMask(EventType::leftMouseUp);
     std::function<bool()> menuOpener_;
     Subscription laidOut_;
+    Subscription appearanceChanged_;
 };
 
 } // namespace barlo::sim

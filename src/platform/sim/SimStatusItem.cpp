@@ -25,9 +25,9 @@ StatusAreaEntry entryFor(pid_t pid, double length) {
 
 } // namespace
 
-SimStatusItem::SimStatusItem(StatusArea& area, const SimScreens& screens, SimMenus& menus, pid_t pid, double length)
-    : area_(area), menus_(menus), pid_(pid), length_(length), id_(area.add(entryFor(pid, length))),
-      button_(area, screens, id_) {
+SimStatusItem::SimStatusItem(SimMenuBar& menuBar, SimMenus& menus, pid_t pid, double length)
+    : area_(menuBar.statusArea()), menus_(menus), pid_(pid), length_(length), id_(area_.add(entryFor(pid, length))),
+      button_(menuBar, id_) {
     button_.setMenuOpener([this] { return openMenu(); });
 }
 

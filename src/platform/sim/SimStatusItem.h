@@ -2,8 +2,8 @@
 
 #include "platform/StatusBar.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/SimMenuBar.h"
 #include "platform/sim/SimMenus.h"
-#include "platform/sim/SimScreens.h"
 #include "platform/sim/SimStatusBarButton.h"
 #include "platform/sim/StatusArea.h"
 
@@ -27,7 +27,7 @@ namespace barlo::sim {
 //   the item lets go of it.
 class SimStatusItem final : public StatusItem {
 public:
-    SimStatusItem(StatusArea& area, const SimScreens& screens, SimMenus& menus, pid_t pid, double length);
+    SimStatusItem(SimMenuBar& menuBar, SimMenus& menus, pid_t pid, double length);
     ~SimStatusItem() override;
     SimStatusItem(const SimStatusItem&) = delete;
     SimStatusItem& operator=(const SimStatusItem&) = delete;

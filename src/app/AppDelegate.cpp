@@ -1,0 +1,50 @@
+#include "app/AppDelegate.h"
+
+#include "app/AutomationQueue.h"
+#include "app/BarloProcess.h"
+#include "app/MainMenu.h"
+#include "app/ProgramSeams.h"
+#include "hiding/CalibrationStore.h"
+#include "hiding/MenuBarController.h"
+
+namespace barlo {
+
+AppDelegate::AppDelegate(BarloProcess& process) : process_(process) {}
+
+AppDelegate::~AppDelegate() = default;
+
+// In exactly this order; the first-launch rule looks for calibrated widths
+// before the collapse the controller started can have stored any.
+void AppDelegate::applicationDidFinishLaunching() {
+    if (menuBarController_) {
+        return;
+    }
+    Platform& platform = process_.platform();
+    platform.application->setMainMenu(makeMainMenu());
+    Preferences& preferences = process_.preferences();
+    menuBarController_ = std::make_unique<MenuBarController>(process_, preferences);
+    process_.automation().connect(*menuBarController_);
+    process_.updater();
+    applyFirstLaunchRule();
+}
+
+void AppDelegate::applyFirstLaunchRule() {
+    UserDefaults& defaults = process_.platform().standardUserDefaults;
+    if (defaults.boolForKey(welcomeShownKey) || defaults.objectForKey(CalibrationStore::key)) {
+        return;
+    }
+    defaults.setBool(true, welcomeShownKey);
+    if (process_.seams().showWelcomeGuide) {
+        process_.seams().showWelcomeGuide(*menuBarController_);
+    }
+}
+
+void AppDelegate::openURLs(const std::vector<std::string>& urls) {
+    for (const std::string& url : urls) {
+        if (const auto action = automationActionFromURL(url)) {
+            process_.automation().perform(*action);
+        }
+    }
+}
+
+} // namespace barlo

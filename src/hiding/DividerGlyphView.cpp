@@ -1,0 +1,102 @@
+#include "hiding/DividerGlyphView.h"
+
+#include "platform/Sleep.h"
+#include "platform/qt/SymbolPainter.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+namespace barlo {
+
+namespace {
+
+// Steps of the fade, about one per display refresh.
+constexpr Duration fadeFrame = std::chrono::microseconds(16'667);
+
+QImage tinted(const QImage& symbol, const QColor& colour) {
+    QImage copy(symbol.size(), QImage::Format_ARGB32_Premultiplied);
+    copy.fill(Qt::transparent);
+    QPainter painter(&copy);
+    painter.drawImage(QPoint(0, 0), symbol);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillRect(copy.rect(), colour);
+    return copy;
+}
+
+} // namespace
+
+DividerGlyphView::DividerGlyphView(DividerStyle style, RunLoop& loop) : style_(style), loop_(loop) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+}
+
+DividerGlyphView::~DividerGlyphView() = default;
+
+void DividerGlyphView::layout() {
+    const QWidget* button = parentWidget();
+    if (!button) {
+        return;
+    }
+    const int length = static_cast<int>(DividerStyles::dividerLength(style_));
+    setGeometry(button->width() - length, 0, length, button->height());
+}
+
+bool DividerGlyphView::event(QEvent* event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget()) {
+        parentWidget()->removeEventFilter(this);
+    } else if (event->type() == QEvent::ParentChange && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+    }
+    return QWidget::event(event);
+}
+
+bool DividerGlyphView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        layout();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DividerGlyphView::paintEvent(QPaintEvent*) {
+    const auto symbol = symbolImage(DividerStyles::symbolImage(style_));
+    if (!symbol) {
+        return;
+    }
+    const QImage image = tinted(*symbol, palette().color(QPalette::WindowText));
+    const QPoint at(static_cast<int>(std::round((width() - image.width()) / 2.0)),
+                    static_cast<int>(std::round((height() - image.height()) / 2.0)));
+    QPainter painter(this);
+    painter.setOpacity(alpha_);
+    painter.drawImage(at, image);
+}
+
+void DividerGlyphView::fadeIn() {
+    setAlphaValue(0);
+    show();
+    fade_ = spawn(loop_, fade(weak_.getWeakPtr(), loop_.monotonicNow()));
+}
+
+Task<> DividerGlyphView::fade(WeakPtr<DividerGlyphView> view, MonotonicInstant start) {
+    const MonotonicInstant end = start + fadeInDuration;
+    while (DividerGlyphView* self = view.get()) {
+        const MonotonicInstant now = self->loop_.monotonicNow();
+        if (now >= end) {
+            self->setAlphaValue(1.0);
+            co_return;
+        }
+        self->setAlphaValue(toSeconds(now - start) / toSeconds(fadeInDuration));
+        auto frame = sleepFor(std::min(fadeFrame, end - now));
+        co_await frame;
+    }
+}
+
+void DividerGlyphView::setAlphaValue(double alpha) {
+    alpha_ = alpha;
+    update();
+}
+
+} // namespace barlo

@@ -1,0 +1,338 @@
+#include "hiding/MenuBarController.h"
+
+#include "app/BarloProcess.h"
+#include "app/ProgramSeams.h"
+#include "discovery/MenuBarAccessibility.h"
+#include "hiding/CalibrationCandidates.h"
+#include "hiding/CollapseSequence.h"
+#include "hiding/DisplayKey.h"
+#include "hiding/MenuBarStrip.h"
+#include "platform/Sleep.h"
+
+#include <cmath>
+
+namespace barlo {
+
+namespace {
+
+constexpr const char* subsystem = "com.quillfen.Barlo";
+
+// Sent on left and right mouse up.
+constexpr EventMask dividerActionMask = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
+
+// The always-hidden symbol, the same for every use.
+const PlatformImage& alwaysHiddenSymbol() {
+    static const PlatformImage symbol = SymbolImage{.name = "eye.slash",
+                                                    .pointSize = 11,
+                                                    .weight = SymbolWeight::medium,
+                                                    .accessibilityDescription = "Always-hidden divider",
+                                                    .isTemplate = true};
+    return symbol;
+}
+
+bool asksForMenu(const std::optional<InputEvent>& event) {
+    return event && (event->type == EventType::rightMouseUp || (event->flags & ModifierFlag::control) != 0);
+}
+
+} // namespace
+
+MenuBarController::MenuBarController(BarloProcess& process, Preferences& sharedPreferences)
+    : preferences(sharedPreferences), calibration(process.platform().standardUserDefaults), process_(process),
+      platform_(process.platform()), seams_(process.seams().hiding), log_(platform_.log, subsystem, "menubar"),
+      triggersLog_(platform_.log, subsystem, "triggers") {
+    const DividerStyle style = preferences.dividerStyle.get();
+    separatorItem_ = platform_.statusBar->statusItem(DividerStyles::dividerLength(style));
+    glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
+    configureSeparator();
+    callSeam(seams_.setEmptyBarActions, [self = weakPtr()] { self ? self->emptyBarClicked() : void(); },
+         [self = weakPtr()] { self ? self->emptyBarHovered() : void(); });
+    observeSystem();
+    observePreferences();
+    applyPreferences();
+    callSeam(seams_.installOverflowRightClickMonitor, *this);
+    callSeam(seams_.installClickTap, *this);
+    applyState();
+    callSeam(seams_.setToastAnchorProvider, [self = weakPtr()] { return self ? self->toastAnchor() : ToastAnchor{}; });
+    callSeam(seams_.startNewItemWatcher, *this);
+    isRunning_ = true;
+}
+
+MenuBarController::~MenuBarController() = default;
+
+void MenuBarController::configureSeparator() {
+    separatorItem_->setAutosaveName(separatorAutosaveName);
+    StatusBarButton& button = separatorItem_->button();
+    glyph_->setParent(button.container());
+    glyph_->layout();
+    glyph_->setVisible(!state_.isHidden);
+    button.setToolTip("Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, right-click for "
+                      "options.");
+    button.setAccessibilityTitle(separatorTitle);
+    button.setAccessibilityHelp("Click to hide or show menu bar items to the left of the divider.");
+    button.setAccessibilityCustomActions({{.name = "Barlo options", .handler = [self = weakPtr()] {
+                                               if (self) {
+                                                   callSeam(self->seams_.showDividerMenu, *self);
+                                               }
+                                               return true;
+                                           }}});
+    button.setAction([self = weakPtr()] { self ? self->separatorClicked() : void(); });
+    button.sendActionOn(dividerActionMask);
+}
+
+void MenuBarController::observeSystem() {
+    observations_.push_back(platform_.defaultCenter.addObserver(
+        applicationDidChangeScreenParametersNotification, [this](const Notification&) { later(&MenuBarController::applyState); }));
+    observations_.push_back(platform_.workspace->addObserver(
+        WorkspaceNotificationName::willSleep, [this](const WorkspaceNotification&) { later(&MenuBarController::willSleep); }));
+    observations_.push_back(platform_.workspace->addObserver(
+        WorkspaceNotificationName::didWake, [this](const WorkspaceNotification&) { later(&MenuBarController::didWake); }));
+}
+
+// One deferred re-application per change of an observed preference.
+void MenuBarController::observePreferences() {
+    const auto reapply = [this](const auto&) { later(&MenuBarController::applyPreferences); };
+    observations_.push_back(preferences.toggleHotkey.observe(reapply));
+    observations_.push_back(preferences.searchHotkey.observe(reapply));
+    observations_.push_back(preferences.dividerStyle.observe(reapply));
+    observations_.push_back(preferences.showOnEmptyClick.observe(reapply));
+    observations_.push_back(preferences.showOnHover.observe(reapply));
+    observations_.push_back(preferences.alwaysHiddenSection.observe(reapply));
+    observations_.push_back(preferences.showOnLowBattery.observe(reapply));
+    observations_.push_back(preferences.lowBatteryThreshold.observe(reapply));
+    observations_.push_back(preferences.showOnNetworkChange.observe(reapply));
+}
+
+void MenuBarController::later(void (MenuBarController::*job)()) {
+    platform_.runLoop.post([self = weakPtr(), job] {
+        if (MenuBarController* controller = self.get()) {
+            (controller->*job)();
+        }
+    });
+}
+
+// Every state change goes through here, then applyState().
+void MenuBarController::setState(HidingState newState) {
+    const HidingState old = std::exchange(state_, newState);
+    if (old != newState) {
+        triggerRehideTask_.cancel();
+    }
+    if (old.isHidden != newState.isHidden) {
+        platform_.defaultCenter.post({.name = hidingDidChangeNotification,
+                                      .object = this,
+                                      .userInfo = {{"isHidden", PropertyValue(newState.isHidden)}}});
+    }
+    applyState();
+}
+
+void MenuBarController::toggle() { setState({.isHidden = !state_.isHidden, .showsAll = false}); }
+
+void MenuBarController::showAll() { setState({.isHidden = false, .showsAll = true}); }
+
+void MenuBarController::show() {
+    if (state_.isHidden) {
+        setState({.isHidden = false, .showsAll = false});
+    }
+}
+
+void MenuBarController::hide() { setState({.isHidden = true, .showsAll = false}); }
+
+void MenuBarController::tuckAlwaysHidden() { setState({.isHidden = false, .showsAll = false}); }
+
+void MenuBarController::applyState() {
+    glyph_->hide();
+    calibrationTask_.cancel();
+    if (state_.isHidden) {
+        calibrationTask_ = spawn(platform_.runLoop, collapseHiddenSection(weakPtr()));
+    } else {
+        separatorItem_->setLength(dividerLength());
+        platform_.runLoop.postAt(platform_.runLoop.monotonicNow() + glyphFadeInDelay, [self = weakPtr()] {
+            if (self && !self->state_.isHidden) {
+                self->glyph_->fadeIn();
+            }
+        });
+    }
+    applyAlwaysHiddenDivider();
+    scheduleRehide();
+    updateOutsideClickMonitor();
+    hiddenSeparatorOriginX.reset();
+    callSeam(seams_.startOverflowWatch, *this);
+}
+
+void MenuBarController::applyAlwaysHiddenDivider() {
+    if (!alwaysHiddenItem_) {
+        return;
+    }
+    if (state_.showsAll) {
+        alwaysHiddenItem_->setLength(alwaysHiddenShownLength);
+        alwaysHiddenItem_->button().setImage(alwaysHiddenSymbol());
+    } else {
+        alwaysHiddenItem_->setLength(alwaysHiddenCollapsedWidth());
+        alwaysHiddenItem_->button().setImage(std::nullopt);
+    }
+}
+
+double MenuBarController::mainScreenWidth() const {
+    const auto screen = platform_.screens->mainScreen();
+    return screen ? screen->frame.size.width : fallbackScreenWidth;
+}
+
+double MenuBarController::alwaysHiddenCollapsedWidth() const {
+    const auto stored = calibration.width(displayKey(platform_.screens->screens()));
+    return stored ? *stored : std::floor(alwaysHiddenFallbackFraction * mainScreenWidth());
+}
+
+void MenuBarController::applyPreferences() {
+    glyph_->setStyle(preferences.dividerStyle.get());
+    glyph_->layout();
+    glyph_->update();
+    callSeam(seams_.configureEmptyBarTrigger, preferences.showOnEmptyClick.get(), preferences.showOnHover.get());
+    syncAlwaysHiddenDivider();
+    callSeam(seams_.syncConditionTriggers, *this);
+    if (!state_.isHidden) {
+        separatorItem_->setLength(dividerLength());
+    }
+    if (seams_.registerHotkey) {
+        if (seams_.registerHotkey(HotkeySlot::toggle, preferences.toggleHotkey.get(),
+                                  [self = weakPtr()] { self ? self->toggle() : void(); })) {
+            log_.error("toggle hotkey could not be registered");
+        }
+        if (seams_.registerHotkey(HotkeySlot::search, preferences.searchHotkey.get(),
+                                  [self = weakPtr()] { self ? self->openSearch() : void(); })) {
+            log_.error("search hotkey could not be registered");
+        }
+    }
+}
+
+void MenuBarController::syncAlwaysHiddenDivider() {
+    const bool wanted = preferences.alwaysHiddenSection.get();
+    if (wanted && !alwaysHiddenItem_) {
+        alwaysHiddenItem_ = platform_.statusBar->statusItem(alwaysHiddenShownLength);
+        alwaysHiddenItem_->setAutosaveName(alwaysHiddenAutosaveName);
+        StatusBarButton& button = alwaysHiddenItem_->button();
+        button.setToolTip("Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others are "
+                          "shown. Click to tuck them away again.");
+        button.setAccessibilityTitle(alwaysHiddenTitle);
+        button.setAccessibilityHelp("Click to tuck away the always-hidden menu bar items again.");
+        button.setAction([self = weakPtr()] { self ? self->alwaysHiddenClicked() : void(); });
+        button.sendActionOn(dividerActionMask);
+        isRunning_ ? showAll() : applyState();
+    } else if (!wanted && alwaysHiddenItem_) {
+        platform_.statusBar->removeStatusItem(alwaysHiddenItem_);
+        alwaysHiddenItem_.reset();
+        if (state_.showsAll) {
+            setState({.isHidden = false, .showsAll = false});
+        } else {
+            applyState();
+        }
+    }
+}
+
+void MenuBarController::separatorClicked() {
+    const auto event = platform_.application->currentEvent();
+    if (asksForMenu(event)) {
+        callSeam(seams_.showDividerMenu, *this);
+    } else if (alwaysHiddenItem_ && event && (event->flags & ModifierFlag::option) != 0) {
+        showAll();
+    } else {
+        toggle();
+    }
+}
+
+void MenuBarController::alwaysHiddenClicked() {
+    if (asksForMenu(platform_.application->currentEvent())) {
+        callSeam(seams_.popUpDividerMenu, *this, platform_.eventMonitors->mouseLocation());
+    } else {
+        tuckAlwaysHidden();
+    }
+}
+
+void MenuBarController::openSearch() {
+    callSeam(seams_.markSearchUsed);
+    callSeam(seams_.presentSearchPanel, *this);
+}
+
+void MenuBarController::openSettings() {
+    callSeam(seams_.makeSettingsWindow);
+    platform_.application->activate();
+    callSeam(seams_.bringSettingsWindowForward);
+}
+
+void MenuBarController::recalibrate() {
+    calibration.removeAll();
+    applyState();
+}
+
+MenuBarController::Hold::Hold(Hold&& other) noexcept
+    : controller_(std::exchange(other.controller_, {})), takenWhileHidden_(other.takenWhileHidden_) {}
+
+MenuBarController::Hold::~Hold() {
+    if (MenuBarController* controller = controller_.get()) {
+        controller->releaseHold(takenWhileHidden_);
+    }
+}
+
+Task<MenuBarController::Hold> MenuBarController::takeHold(WeakPtr<MenuBarController> controller) {
+    MenuBarController* self = controller.get();
+    if (!self) {
+        co_return Hold({}, false);
+    }
+    const bool takenWhileHidden = self->state_.isHidden;
+    const bool first = self->holdsShown_++ == 0;
+    Hold hold(controller, takenWhileHidden);
+    if (first && takenWhileHidden) {
+        self->separatorItem_->setLength(self->dividerLength());
+        auto settle = sleepFor(holdSettle);
+        co_await settle;
+    }
+    co_return std::move(hold);
+}
+
+void MenuBarController::releaseHold(bool takenWhileHidden) {
+    const bool last = holdsShown_-- == 1;
+    if (takenWhileHidden && last && state_.isHidden) {
+        applyState();
+    }
+}
+
+ToastAnchor MenuBarController::toastAnchor() const {
+    std::optional<double> centre;
+    const Rect window = separatorItem_->button().windowFrame();
+    if (state_.isHidden) {
+        if (overflowButtonRect) {
+            centre = overflowButtonRect->midX();
+        }
+    } else if (!window.isEmpty()) {
+        centre = window.maxX() - dividerLength() / 2;
+    }
+    const std::vector<ScreenInfo> screens = platform_.screens->screens();
+    std::optional<ScreenInfo> windowScreen;
+    if (!window.isEmpty()) {
+        windowScreen = screenUnderPointer(window.center(), screens);
+    }
+    const auto spans = [&centre](const ScreenInfo& screen) {
+        return screen.frame.minX() <= *centre && *centre < screen.frame.maxX();
+    };
+    if (centre) {
+        if (windowScreen && spans(*windowScreen)) {
+            return {centre, windowScreen};
+        }
+        for (const ScreenInfo& screen : screens) {
+            if (spans(screen)) {
+                return {centre, screen};
+            }
+        }
+    }
+    return {centre, windowScreen ? windowScreen : platform_.screens->mainScreen()};
+}
+
+std::optional<Rect> MenuBarController::ownItemFrame(std::string_view title) const {
+    const MenuBarAccessibility accessibility(platform_);
+    for (const MenuBarExtra& extra : accessibility.extras(process_.ownApplicationElement())) {
+        if (extra.title == title) {
+            return extra.frame;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace barlo

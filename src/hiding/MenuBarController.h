@@ -1,0 +1,161 @@
+#pragma once
+
+#include "hiding/CalibrationStore.h"
+#include "hiding/DividerGlyphView.h"
+#include "hiding/HidingSeams.h"
+#include "hiding/HidingState.h"
+#include "platform/Logger.h"
+#include "platform/Platform.h"
+#include "platform/Task.h"
+#include "platform/WeakPtr.h"
+#include "settings/Preferences.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace barlo {
+
+class BarloProcess;
+
+// The heart of Barlo: the divider status items and the hidden/shown state of
+// the icons left of them. Every request becomes one assignment of `state`
+// followed by applyState(), which makes the status items match it.
+class MenuBarController {
+public:
+    static constexpr const char* separatorTitle = "Barlo divider";
+    static constexpr const char* alwaysHiddenTitle = "Barlo always-hidden divider";
+    static constexpr const char* separatorAutosaveName = "com.quillfen.Barlo.separator";
+    static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
+    static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
+    static constexpr double alwaysHiddenShownLength = 20;
+    // After showing, the glyph waits for the divider to have shrunk.
+    static constexpr Duration glyphFadeInDelay = seconds(0.26);
+    // The first hold on a collapsed section lets the icons come back before work starts.
+    static constexpr Duration holdSettle = seconds(0.35);
+
+    // Keeps the hidden section on screen while it lives (the mover's work);
+    // the last one released on a section collapsed meanwhile collapses it again.
+    class Hold {
+    public:
+        Hold(WeakPtr<MenuBarController> controller, bool takenWhileHidden)
+            : controller_(std::move(controller)), takenWhileHidden_(takenWhileHidden) {}
+        Hold(Hold&& other) noexcept;
+        Hold& operator=(Hold&&) = delete;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold();
+
+    private:
+        WeakPtr<MenuBarController> controller_;
+        bool takenWhileHidden_;
+    };
+
+    // Runs the creation sequence: the divider enters the menu bar and the
+    // hidden section starts collapsing.
+    MenuBarController(BarloProcess& process, Preferences& sharedPreferences);
+    ~MenuBarController();
+    MenuBarController(const MenuBarController&) = delete;
+    MenuBarController& operator=(const MenuBarController&) = delete;
+
+    const HidingState& state() const { return state_; }
+    bool isRunning() const { return isRunning_; }
+    int holdsShown() const { return holdsShown_; }
+    StatusItem& separatorItem() { return *separatorItem_; }
+    // Present exactly while the always-hidden section is on.
+    StatusItem* alwaysHiddenItem() { return alwaysHiddenItem_.get(); }
+    DividerGlyphView& glyph() { return *glyph_; }
+    bool anythingHidden() const { return state_.anythingHidden(alwaysHiddenItem_ != nullptr); }
+    const Logger& log() const { return log_; }
+    Platform& platform() { return platform_; }
+    WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
+
+    // State operations.
+    void toggle();
+    void showAll();
+    void show();
+    void hide();
+    void tuckAlwaysHidden();
+
+    // Commands of the dividers and the divider menu.
+    void separatorClicked();
+    void alwaysHiddenClicked();
+    void menuToggle() { toggle(); }
+    void menuShowAll() { showAll(); }
+    void openSearch();
+    void openSettings();
+    void recalibrate();
+
+    void applyState();
+    void applyPreferences();
+
+    // Waits holdSettle when this hold is the one that brings the icons back.
+    static Task<Hold> takeHold(WeakPtr<MenuBarController> controller);
+    ToastAnchor toastAnchor() const;
+    // The frame (accessibility space) of Barlo's own status item with this
+    // title, read through accessibility; nothing when it cannot be read.
+    std::optional<Rect> ownItemFrame(std::string_view title) const;
+    // The collapsed width of the always-hidden divider.
+    double alwaysHiddenCollapsedWidth() const;
+    double mainScreenWidth() const;
+    double dividerLength() const { return DividerStyles::dividerLength(preferences.dividerStyle.get()); }
+
+    // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
+    void revealForTrigger(const std::string& reason);
+
+    Preferences& preferences;
+    CalibrationStore calibration;
+
+    // Kept here for the overflow watch and its click interception.
+    TaskHandle overflowWatchTask;
+    std::optional<double> hiddenSeparatorOriginX;
+    Subscription overflowRightClickMonitor;
+    std::unique_ptr<EventTap> clickTap;
+    std::optional<Rect> overflowButtonRect;
+    bool swallowNextMouseUp = false;
+    // The pending network decision of the network trigger.
+    TaskHandle networkTickTask;
+
+private:
+    void configureSeparator();
+    void observeSystem();
+    void observePreferences();
+    void setState(HidingState newState);
+    void syncAlwaysHiddenDivider();
+    void applyAlwaysHiddenDivider();
+    void scheduleRehide();
+    void updateOutsideClickMonitor();
+    void outsideClick();
+    void emptyBarClicked();
+    void emptyBarHovered();
+    void willSleep();
+    void didWake();
+    void releaseHold(bool takenWhileHidden);
+    // Runs `job` on the main loop later, if the controller is still there.
+    void later(void (MenuBarController::*job)());
+    static Task<> rehideAfter(WeakPtr<MenuBarController> controller, Duration delay);
+    static Task<> triggerRehideAfter(WeakPtr<MenuBarController> controller, Duration delay);
+
+    BarloProcess& process_;
+    Platform& platform_;
+    const HidingSeams& seams_;
+    Logger log_;
+    Logger triggersLog_;
+    std::shared_ptr<StatusItem> separatorItem_;
+    std::unique_ptr<DividerGlyphView> glyph_;
+    HidingState state_;
+    std::shared_ptr<StatusItem> alwaysHiddenItem_;
+    bool isRunning_ = false;
+    TaskHandle rehideTask_;
+    Subscription outsideClickMonitor_;
+    TaskHandle calibrationTask_;
+    int holdsShown_ = 0;
+    TaskHandle triggerRehideTask_;
+    bool isAsleep_ = false;
+    std::vector<Subscription> observations_;
+    WeakPtrFactory<MenuBarController> weak_{this};
+};
+
+} // namespace barlo

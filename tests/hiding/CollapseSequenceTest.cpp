@@ -1,0 +1,183 @@
+#include "ControllerFixture.h"
+
+#include "hiding/CalibrationStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace barlo::testing {
+namespace {
+
+// Right of the divider, an item that leaves it 354 points of room: more than
+// 302, less than 362.
+constexpr double leavesRoomFor302 = 600;
+// An item that leaves the divider 100 points: less than any candidate.
+constexpr double leavesRoomFor100 = 854;
+
+using CollapseSequenceTest = ControllerFixture;
+
+TEST_F(CollapseSequenceTest, FirstCollapseTriesTheCandidatesInOrderAndStoresTheFirstTheMenuBarHonours) {
+    launchAppRightOfTheDivider(leavesRoomFor302);
+    MenuBarController& c = startController();
+
+    // Each candidate stands for candidateSettle before it is read back.
+    loop().fastForwardBy(calibrationStartSettle + candidateSettle / 2);
+    std::vector<double> tried{c.separatorItem().length()};
+    for (int i = 0; i < 4; ++i) {
+        loop().fastForwardBy(candidateSettle);
+        tried.push_back(c.separatorItem().length());
+    }
+    EXPECT_EQ(tried, (std::vector<double>{483, 423, 362, 302, 302}));
+
+    loop().fastForwardBy(seconds(5));
+    EXPECT_EQ(c.calibration.width(key()), 302);
+    EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
+              (PropertyDictionary{{key(), PropertyValue(302.0)}}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"info: hidden separator width 302.000000 for 1512x982@0",
+                                                    "info: hidden: separator width 302.000000"}));
+    EXPECT_EQ(frameOf(c.separatorItem()).size.width, 302);
+    EXPECT_TRUE(c.state().isHidden);
+}
+
+TEST_F(CollapseSequenceTest, ASecondLaunchCollapsesAtOnceWithTheStoredWidth) {
+    launchAppRightOfTheDivider(leavesRoomFor302);
+    startCollapsed();
+    const std::size_t firstLaunchLines = logLines().size();
+
+    MenuBarController& second = relaunch();
+    loop().runUntilIdle();
+    EXPECT_EQ(second.separatorItem().length(), 302) << "set without calibrating";
+
+    loop().fastForwardBy(collapseSettle);
+    const auto lines = logLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(firstLaunchLines), lines.end()),
+              std::vector<std::string>{"info: hidden: separator width 302.000000"});
+}
+
+TEST_F(CollapseSequenceTest, EachScreenArrangementGetsItsOwnWidth) {
+    launchAppRightOfTheDivider(leavesRoomFor302);
+    startCollapsed();
+    const sim::ScreenId second = mac->screens().connect({2560, 1440});
+    loop().fastForwardBy(seconds(5));
+    EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
+              (PropertyDictionary{{"1512x982@0", PropertyValue(302.0)},
+                                  {"1512x982@0|2560x1440@1512", PropertyValue(302.0)}}));
+    const std::size_t calibrated = logLines().size();
+
+    mac->screens().disconnect(second);
+    loop().fastForwardBy(seconds(5));
+
+    const auto lines = logLines();
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(calibrated), lines.end()),
+              std::vector<std::string>{"info: hidden: separator width 302.000000"})
+        << "the first arrangement's width is used again without calibrating";
+}
+
+struct RejectionCase {
+    const char* name;
+    bool trusted;
+    double rightOfDivider;
+    std::optional<double> stored;
+    std::vector<std::string> lines;
+    double finalLength;
+};
+
+class CollapseRejections : public ControllerFixture, public ::testing::WithParamInterface<RejectionCase> {};
+
+TEST_P(CollapseRejections, AreRetriedOnceThenRecalibratedThenGivenUp) {
+    mac->accessibility().setTrusted(GetParam().trusted);
+    if (GetParam().rightOfDivider > 0) {
+        launchAppRightOfTheDivider(GetParam().rightOfDivider);
+    }
+    if (GetParam().stored) {
+        CalibrationStore(defaults()).setWidth(*GetParam().stored, key());
+    }
+    MenuBarController& c = startController();
+    loop().fastForwardBy(seconds(10));
+
+    EXPECT_EQ(logLines(), GetParam().lines);
+    EXPECT_DOUBLE_EQ(c.separatorItem().length(), GetParam().finalLength) << "keeps the last width set";
+    EXPECT_TRUE(c.state().isHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollapseRejections,
+    ::testing::Values(
+        RejectionCase{"withoutAccessibility",
+                      false,
+                      0,
+                      std::nullopt,
+                      {"error: cannot read own separator frame; falling back",
+                       "error: hidden width 302.400000 rejected; retrying once",
+                       "error: hidden width 302.400000 rejected again; recalibrating",
+                       "error: cannot read own separator frame; falling back",
+                       "error: hidden width 302.400000 rejected after recalibration; giving up"},
+                      302.4},
+        RejectionCase{"storedWidthNoLongerFits",
+                      true,
+                      leavesRoomFor302,
+                      483,
+                      {"error: hidden width 483.000000 rejected; retrying once",
+                       "error: hidden width 483.000000 rejected again; recalibrating",
+                       "info: hidden separator width 302.000000 for 1512x982@0",
+                       "info: hidden: separator width 302.000000"},
+                      302},
+        RejectionCase{"noCandidateFits",
+                      true,
+                      leavesRoomFor100,
+                      std::nullopt,
+                      {"info: hidden separator width 120.000000 for 1512x982@0",
+                       "error: hidden width 120.000000 rejected; retrying once",
+                       "error: hidden width 120.000000 rejected again; recalibrating",
+                       "info: hidden separator width 120.000000 for 1512x982@0",
+                       "error: hidden width 120.000000 rejected after recalibration; giving up"},
+                      120}),
+    CaseName());
+
+TEST_F(CollapseSequenceTest, TheFallbackWidthIsNotStored) {
+    mac->accessibility().setTrusted(false);
+    MenuBarController& c = startController();
+    loop().fastForwardBy(seconds(10));
+    EXPECT_FALSE(c.calibration.width(key()));
+}
+
+TEST_F(CollapseSequenceTest, ShowingBetweenCandidatesStopsTheCalibrationAndTheNextCollapseStartsAfresh) {
+    launchAppRightOfTheDivider(leavesRoomFor302);
+    MenuBarController& c = startController();
+    loop().fastForwardBy(calibrationStartSettle + candidateSettle + candidateSettle / 2);
+    ASSERT_EQ(c.separatorItem().length(), 423);
+
+    c.toggle();
+    loop().fastForwardBy(seconds(2));
+    EXPECT_EQ(c.separatorItem().length(), 22);
+    EXPECT_FALSE(c.calibration.width(key()));
+    EXPECT_TRUE(logLines().empty());
+
+    c.toggle();
+    loop().fastForwardBy(calibrationStartSettle + candidateSettle / 2);
+    EXPECT_EQ(c.separatorItem().length(), 483);
+}
+
+TEST_F(CollapseSequenceTest, RecalibrateWhileShownOnlyDropsTheWidthsAndTheNextCollapseCalibrates) {
+    launchAppRightOfTheDivider(leavesRoomFor302);
+    MenuBarController& c = startCollapsed();
+    c.toggle();
+
+    c.recalibrate();
+    EXPECT_FALSE(defaults().objectForKey(CalibrationStore::key));
+    EXPECT_EQ(c.separatorItem().length(), 22);
+    EXPECT_FALSE(c.state().isHidden);
+
+    c.toggle();
+    loop().fastForwardBy(seconds(5));
+    EXPECT_EQ(c.calibration.width(key()), 302);
+    EXPECT_EQ(std::ranges::count(logLines(), "info: hidden separator width 302.000000 for 1512x982@0"), 2)
+        << "calibrated at the first collapse and again after recalibrate";
+}
+
+} // namespace
+} // namespace barlo::testing

@@ -1,0 +1,200 @@
+#pragma once
+
+#include "app/BarloProcess.h"
+#include "app/ProgramSeams.h"
+#include "hiding/CollapseSequence.h"
+#include "hiding/MenuBarController.h"
+#include "platform/Sleep.h"
+#include "platform/sim/BarePreset.h"
+#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/SimMac.h"
+#include "platform/sim/SimStatusItem.h"
+#include "platform/sim/VirtualRunLoop.h"
+#include "support/TemporaryHome.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace barlo::testing {
+
+namespace {
+
+// Prints parameterised cases by their `name` field.
+template <class Case>
+requires requires(const Case& testCase) { testCase.name; }
+void PrintTo(const Case& testCase, std::ostream* out) { *out << testCase.name; }
+
+} // namespace
+
+// Names parameterised cases after their `name` field.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
+        return testCase.param.name;
+    }
+};
+
+// Holds the section shown for `duration`, as the mover does while it works.
+inline Task<> holdFor(WeakPtr<MenuBarController> controller, Duration duration) {
+    auto taking = MenuBarController::takeHold(controller);
+    auto hold = co_await taking;
+    auto working = sleepFor(duration);
+    co_await working;
+}
+
+inline bool called(const std::vector<std::string>& calls, const std::string& call) {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+// The bare machine, Barlo trusted for accessibility (one 1512-point screen; Barlo's divider enters with its
+// right edge at 1378 and 970 points of room) with a Barlo process whose
+// controller the test starts. Every seam the controller calls is recorded.
+class ControllerFixture : public ::testing::Test {
+protected:
+    ControllerFixture() {
+        sim::installBarePreset(*mac);
+        mac->accessibility().setTrusted(true);
+        startProcess();
+    }
+    ~ControllerFixture() override { endProcess(); }
+
+    // A fresh process on the same machine, its controller not started yet.
+    void startProcess() {
+        endProcess();
+        services = mac->launchBarlo();
+        process = std::make_unique<BarloProcess>(services->platform());
+        recordSeams(process->seams().hiding);
+        notifications = services->platform().defaultCenter.addObserver(
+            MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
+                const auto* isHidden = notification.userInfo.at("isHidden").get<bool>();
+                posted.push_back(isHidden && *isHidden);
+            });
+    }
+    void endProcess() {
+        notifications.reset();
+        controller.reset();
+        process.reset();
+        services.reset();
+    }
+    // Creates the controller; its first collapse starts on the next turn.
+    MenuBarController& startController() {
+        controller = std::make_unique<MenuBarController>(*process, process->preferences());
+        return *controller;
+    }
+    // Launches Barlo anew and starts its controller, as a second launch would.
+    MenuBarController& relaunch() {
+        startProcess();
+        return startController();
+    }
+    // Starts the controller and lets its first collapse finish.
+    MenuBarController& startCollapsed() {
+        startController();
+        loop().fastForwardBy(seconds(5));
+        calls.clear();
+        return *controller;
+    }
+
+    // Another app whose item stands right of the divider, taking `width` of its room.
+    void launchAppRightOfTheDivider(double width) {
+        mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"},
+                               {{.title = "Wide", .length = width}});
+    }
+
+    sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
+    Preferences& preferences() { return process->preferences(); }
+    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    std::string key() { return "1512x982@0"; }
+
+    int idOf(StatusItem& item) { return dynamic_cast<sim::SimStatusItem&>(item).id(); }
+    sim::SimStatusBarButton& buttonOf(StatusItem& item) { return dynamic_cast<sim::SimStatusItem&>(item).button(); }
+    // The item's frame in the menu bar (accessibility space).
+    Rect frameOf(StatusItem& item) {
+        const auto placement = mac->menuBar().statusArea().placement(idOf(item));
+        return placement ? placement->frame : Rect{};
+    }
+    // A point in the item's right end, where its glyph is.
+    Point rightEndOf(StatusItem& item) {
+        const Rect frame = frameOf(item);
+        return {frame.maxX() - 4, frame.midY()};
+    }
+
+    // The lines of one log category since the test began, as "level: text".
+    std::vector<std::string> logLines(const std::string& category = "menubar") {
+        std::vector<std::string> lines;
+        for (const sim::LogEntry& entry : mac->log().entries()) {
+            if (entry.category == category) {
+                lines.push_back(std::string(sim::logLevelName(entry.level)) + ": " + entry.text);
+            }
+        }
+        return lines;
+    }
+
+    testing::TemporaryHome home;
+    std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
+    std::unique_ptr<sim::SimBarloProcess> services;
+    std::unique_ptr<BarloProcess> process;
+    std::unique_ptr<MenuBarController> controller;
+    // Every seam call, by name and arguments, in order.
+    std::vector<std::string> calls;
+    // The "isHidden" of every hiding notification, in order.
+    std::vector<bool> posted;
+    // What the hot-key seam answers: true makes the registration fail.
+    bool hotkeyRegistrationFails = false;
+    // The actions the seams were handed.
+    std::function<void()> emptyBarClick;
+    std::function<void()> emptyBarHover;
+    std::function<ToastAnchor()> toastAnchorProvider;
+    std::vector<std::function<void()>> hotkeyActions;
+    Subscription notifications;
+
+private:
+    void record(std::string call) { calls.push_back(std::move(call)); }
+    static std::string running(MenuBarController& controller) { return controller.isRunning() ? " running" : ""; }
+    void recordSeams(HidingSeams& seams);
+};
+
+inline void ControllerFixture::recordSeams(HidingSeams& seams) {
+    seams.installOverflowRightClickMonitor = [this](MenuBarController& c) {
+        record("installOverflowRightClickMonitor" + running(c));
+    };
+    seams.installClickTap = [this](MenuBarController& c) { record("installClickTap" + running(c)); };
+    seams.startOverflowWatch = [this](MenuBarController& c) { record("startOverflowWatch" + running(c)); };
+    seams.showDividerMenu = [this](MenuBarController&) { record("showDividerMenu"); };
+    seams.popUpDividerMenu = [this](MenuBarController&, Point at) {
+        record("popUpDividerMenu " + std::to_string(static_cast<int>(at.x)) + "," +
+               std::to_string(static_cast<int>(at.y)));
+    };
+    seams.setEmptyBarActions = [this](std::function<void()> click, std::function<void()> hover) {
+        record("setEmptyBarActions");
+        emptyBarClick = std::move(click);
+        emptyBarHover = std::move(hover);
+    };
+    seams.configureEmptyBarTrigger = [this](bool onClick, bool onHover) {
+        record(std::string("configureEmptyBarTrigger click=") + (onClick ? "on" : "off") +
+               " hover=" + (onHover ? "on" : "off"));
+    };
+    seams.syncConditionTriggers = [this](MenuBarController& c) { record("syncConditionTriggers" + running(c)); };
+    seams.networkTriggerDidWake = [this](MenuBarController&) { record("networkTriggerDidWake"); };
+    seams.registerHotkey = [this](HotkeySlot slot, std::optional<Hotkey> hotkey, std::function<void()> action) {
+        record(std::string("registerHotkey ") + (slot == HotkeySlot::toggle ? "toggle" : "search") +
+               (hotkey ? " " + std::to_string(hotkey->keyCode) : " none"));
+        hotkeyActions.push_back(std::move(action));
+        return hotkeyRegistrationFails;
+    };
+    seams.setToastAnchorProvider = [this](std::function<ToastAnchor()> provider) {
+        record("setToastAnchorProvider");
+        toastAnchorProvider = std::move(provider);
+    };
+    seams.startNewItemWatcher = [this](MenuBarController& c) { record("startNewItemWatcher" + running(c)); };
+    seams.markSearchUsed = [this] { record("markSearchUsed"); };
+    seams.presentSearchPanel = [this](MenuBarController&) { record("presentSearchPanel"); };
+    seams.makeSettingsWindow = [this] { record("makeSettingsWindow"); };
+    seams.bringSettingsWindowForward = [this] { record("bringSettingsWindowForward"); };
+}
+
+} // namespace barlo::testing
