@@ -31,16 +31,14 @@ Task<> MenuBarItemIndex::refresh() {
 }
 
 Task<> MenuBarItemIndex::refreshing(WeakPtr<MenuBarItemIndex> self) {
-    // 1.
     if (!self || !self->accessibility_.isTrusted()) {
         co_return;
     }
-    // 2. A refresh in flight: the caller reads what it stores.
+    // A refresh in flight: the caller reads what that one stores.
     std::shared_ptr<OneShotEvent> finished;
     if (self->refreshTask_) {
         finished = self->refreshTask_->finished;
     } else {
-        // 3.
         finished = std::make_shared<OneShotEvent>();
         self->refreshTask_ = RefreshTask{
             spawn(self->loop_, scanAndStore(self, self->scanner_, finished)),

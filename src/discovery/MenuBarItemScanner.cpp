@@ -97,11 +97,10 @@ MenuBarItemScanner::MenuBarItemScanner(Platform& platform)
 Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scan() const { return scanning(*this); }
 
 Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scanning(MenuBarItemScanner scanner) {
-    // 1.
     const MonotonicInstant start = scanner.runLoop_->monotonicNow();
     const pid_t ownPid = scanner.application_->processIdentifier();
 
-    // 2. Who runs, on the main thread; the first icon of a process wins.
+    // Who runs, taken on the main thread; the first icon of a process wins.
     std::vector<App> apps;
     std::map<pid_t, std::optional<PlatformImage>> icons;
     for (const RunningApplication& running : scanner.workspace_->runningApplications()) {
@@ -109,28 +108,25 @@ Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scanning(MenuBarItemScanner s
         icons.emplace(running.processIdentifier, running.icon);
     }
 
-    // 3. Off the main thread: steps 4 to 10.
+    // Off the main thread: read, classify and sort.
     auto reading = inBackground(*scanner.background_, [accessibility = scanner.accessibility_, ax = scanner.ax_, apps,
                                                        ownPid] { return rawScan(accessibility, *ax, apps, ownPid); });
     RawScan raw = co_await reading;
     Scan scan{std::move(raw)};
 
-    // 11.
+    // Icons are attached back on the main thread.
     for (MenuBarItemInfo& item : scan.items) {
         item.icon = icons[item.pid];
     }
 
-    // 12.
     scanner.log_.info("scanned %{public}ld items in %{public}s", scan.items.size(),
                       durationText(scanner.runLoop_->monotonicNow() - start));
-
-    // 13.
     co_return scan;
 }
 
 MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibility& accessibility, Accessibility& ax,
                                                         const std::vector<App>& apps, pid_t ownPid) {
-    // 4. Every app, Barlo included, read concurrently.
+    // Every app, Barlo included, read concurrently.
     std::vector<pid_t> pids;
     for (const App& app : apps) {
         pids.push_back(app.pid);
@@ -139,14 +135,12 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
 
     RawScan raw;
     const auto* own = entriesOf(extras, ownPid);
-    // 5.
+    // Barlo's dividers by their titles, and the system's overflow button.
     raw.separator = frameTitled(own, dividerTitle);
-    // 6.
     raw.alwaysHiddenSeparator = frameTitled(own, alwaysHiddenDividerTitle);
-    // 7.
     raw.overflowButton = overflowButtonFrame(apps, extras);
 
-    // 8.
+    // Every other app's items, with their identities and flags.
     for (const App& app : apps) {
         const auto* entries = entriesOf(extras, app.pid);
         if (app.pid == ownPid || !app.bundleID || isSystemAgent(*app.bundleID) || !entries) {
@@ -160,7 +154,6 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
                  .pid = app.pid,
                  .appName = app.name.value_or(*app.bundleID),
                  .frame = frame,
-                 // 9.
                  .isReachable = isReachable(ax, frame, app.pid),
                  .isDisplayed = true,
                  .isHidden = raw.separator && frame.minX() < raw.separator->minX(),
@@ -168,12 +161,13 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
         }
     }
 
-    // 10.
+    // Out of reach with no overflow to sit in: nowhere the user can get at it.
     if (!raw.overflowButton) {
         for (MenuBarItemInfo& item : raw.items) {
             item.isDisplayed = item.isReachable;
         }
     }
+    // Left to right; equal edges keep the apps' order.
     std::stable_sort(raw.items.begin(), raw.items.end(), [](const MenuBarItemInfo& a, const MenuBarItemInfo& b) {
         return a.frame.minX() < b.frame.minX();
     });
