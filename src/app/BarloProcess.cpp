@@ -8,8 +8,7 @@
 
 namespace barlo {
 
-BarloProcess::BarloProcess(Platform& platform)
-    : platform_(platform), seams_(std::make_unique<ProgramSeams>()) {}
+BarloProcess::BarloProcess(Platform& platform) : platform_(platform), seams_(std::make_unique<ProgramSeams>()) {}
 
 BarloProcess::~BarloProcess() = default;
 

@@ -16,9 +16,7 @@ MenuItem responderItem(std::string title, std::string selector, std::string keyE
             .keyEquivalentModifierMask = modifiers};
 }
 
-MenuItem topLevel(std::shared_ptr<Menu> submenu) {
-    return {.title = submenu->title(), .submenu = std::move(submenu)};
-}
+MenuItem topLevel(std::shared_ptr<Menu> submenu) { return {.title = submenu->title(), .submenu = std::move(submenu)}; }
 
 } // namespace
 

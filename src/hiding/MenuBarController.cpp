@@ -37,15 +37,16 @@ bool asksForMenu(const std::optional<InputEvent>& event) {
 } // namespace
 
 MenuBarController::MenuBarController(BarloProcess& process, Preferences& sharedPreferences)
-    : preferences(sharedPreferences), calibration(process.platform().standardUserDefaults), process_(process),
-      platform_(process.platform()), seams_(process.seams().hiding), log_(platform_.log, subsystem, "menubar"),
-      triggersLog_(platform_.log, subsystem, "triggers") {
+    : preferences(sharedPreferences), calibration(process.platform().standardUserDefaults),
+      itemIndex(process.platform()), process_(process), platform_(process.platform()), seams_(process.seams().hiding),
+      log_(platform_.log, subsystem, "menubar"), triggersLog_(platform_.log, subsystem, "triggers") {
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar->statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
     configureSeparator();
-    callSeam(seams_.setEmptyBarActions, [self = weakPtr()] { self ? self->emptyBarClicked() : void(); },
-         [self = weakPtr()] { self ? self->emptyBarHovered() : void(); });
+    callSeam(
+        seams_.setEmptyBarActions, [self = weakPtr()] { self ? self->emptyBarClicked() : void(); },
+        [self = weakPtr()] { self ? self->emptyBarHovered() : void(); });
     observeSystem();
     observePreferences();
     applyPreferences();
@@ -80,12 +81,16 @@ void MenuBarController::configureSeparator() {
 }
 
 void MenuBarController::observeSystem() {
-    observations_.push_back(platform_.defaultCenter.addObserver(
-        applicationDidChangeScreenParametersNotification, [this](const Notification&) { later(&MenuBarController::applyState); }));
-    observations_.push_back(platform_.workspace->addObserver(
-        WorkspaceNotificationName::willSleep, [this](const WorkspaceNotification&) { later(&MenuBarController::willSleep); }));
-    observations_.push_back(platform_.workspace->addObserver(
-        WorkspaceNotificationName::didWake, [this](const WorkspaceNotification&) { later(&MenuBarController::didWake); }));
+    observations_.push_back(
+        platform_.defaultCenter.addObserver(applicationDidChangeScreenParametersNotification,
+                                            [this](const Notification&) { later(&MenuBarController::applyState); }));
+    observations_.push_back(
+        platform_.workspace->addObserver(WorkspaceNotificationName::willSleep, [this](const WorkspaceNotification&) {
+            later(&MenuBarController::willSleep);
+        }));
+    observations_.push_back(
+        platform_.workspace->addObserver(WorkspaceNotificationName::didWake,
+                                         [this](const WorkspaceNotification&) { later(&MenuBarController::didWake); }));
 }
 
 // One deferred re-application per change of an observed preference.

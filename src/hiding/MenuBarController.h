@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery/MenuBarItemIndex.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/DividerGlyphView.h"
 #include "hiding/HidingSeams.h"
@@ -107,6 +108,8 @@ public:
 
     Preferences& preferences;
     CalibrationStore calibration;
+    // The last scan of the menu bar, empty until something refreshes it.
+    MenuBarItemIndex itemIndex;
 
     // Kept here for the overflow watch and its click interception.
     TaskHandle overflowWatchTask;

@@ -49,19 +49,35 @@ INSTANTIATE_TEST_SUITE_P(
         DeliveryCase{"showAllShowsTheAlwaysHiddenSectionToo", true, {{"barlo://show-all"}}, allShown, {false}, {}},
         DeliveryCase{"showAllWithoutAlwaysHiddenDivider", false, {{"barlo://show-all"}}, allShown, {false}, {}},
         DeliveryCase{"showAllWithoutTheHyphenIsNoCommand", true, {{"barlo://showall"}}, collapsed, {}, {}},
-        DeliveryCase{"hideTwiceCollapsesOnce", false, {{"barlo://show"}, {"barlo://hide"}, {"barlo://hide"}}, collapsed,
-                     {false, true}, {}},
-        DeliveryCase{"twoURLsInOneDeliveryRunInOrder", false, {{"barlo://toggle", "barlo://hide"}}, collapsed,
-                     {false, true}, {}},
+        DeliveryCase{"hideTwiceCollapsesOnce",
+                     false,
+                     {{"barlo://show"}, {"barlo://hide"}, {"barlo://hide"}},
+                     collapsed,
+                     {false, true},
+                     {}},
+        DeliveryCase{"twoURLsInOneDeliveryRunInOrder",
+                     false,
+                     {{"barlo://toggle", "barlo://hide"}},
+                     collapsed,
+                     {false, true},
+                     {}},
         DeliveryCase{"theOtherOrderEndsShown", false, {{"barlo://hide", "barlo://toggle"}}, shown, {false}, {}},
         DeliveryCase{"extraPartsAreIgnored", false, {{"BARLO://Toggle/extra?x=1"}}, shown, {false}, {}},
-        DeliveryCase{"searchInCapitals", false, {{"BARLO://SEARCH"}}, collapsed, {},
+        DeliveryCase{"searchInCapitals",
+                     false,
+                     {{"BARLO://SEARCH"}},
+                     collapsed,
+                     {},
                      {"markSearchUsed updaterStarted", "presentSearchPanel updaterStarted"}},
-        DeliveryCase{"settingsTwice", false, {{"barlo://settings"}, {"barlo://settings"}}, collapsed, {},
-                     {"makeSettingsWindow", "bringSettingsWindowForward", "makeSettingsWindow",
-                      "bringSettingsWindowForward"}},
-        DeliveryCase{"otherSchemesAndNoHostDoNothing", false, {{"https://toggle", "barlo:", "barlo:toggle"}}, collapsed,
-                     {}, {}},
+        DeliveryCase{
+            "settingsTwice",
+            false,
+            {{"barlo://settings"}, {"barlo://settings"}},
+            collapsed,
+            {},
+            {"makeSettingsWindow", "bringSettingsWindowForward", "makeSettingsWindow", "bringSettingsWindowForward"}},
+        DeliveryCase{
+            "otherSchemesAndNoHostDoNothing", false, {{"https://toggle", "barlo:", "barlo:toggle"}}, collapsed, {}, {}},
         DeliveryCase{"percentEscapesAreNotDecoded", false, {{"barlo://sh%6Fw"}}, collapsed, {}, {}}),
     CaseName());
 
@@ -69,7 +85,8 @@ TEST(AutomationQueue, HoldsCommandsUntilAControllerIsConnected) {
     AutomationQueue queue;
     queue.perform(AutomationAction::toggle);
     queue.perform(AutomationAction::show);
-    EXPECT_EQ(queue.pendingActions(), (std::vector<AutomationAction>{AutomationAction::toggle, AutomationAction::show}));
+    EXPECT_EQ(queue.pendingActions(),
+              (std::vector<AutomationAction>{AutomationAction::toggle, AutomationAction::show}));
 }
 
 TEST_F(StartUpFixture, ASettingsCommandActivatesBarloEachTime) {
@@ -83,9 +100,14 @@ TEST_F(StartUpFixture, ASettingsCommandActivatesBarloEachTime) {
 
 TEST_F(StartUpFixture, ShortcutActionsRunWhileBarloRunsAndLaunchItWhenItDoesNot) {
     launchAndSettle();
+    const int activations = services->application().activations();
+    mac->runShortcutAction("Toggle Hidden Items");
+    loop().runUntilIdle();
+    EXPECT_EQ(services->application().activations(), activations);
     mac->runShortcutAction("Search Menu Bar Items");
     loop().runUntilIdle();
     EXPECT_EQ(calls.back(), "presentSearchPanel updaterStarted");
+    EXPECT_EQ(services->application().activations(), activations + 1) << "search brings Barlo to the front";
 
     quit();
     mac->runShortcutAction("Toggle Hidden Items");

@@ -75,9 +75,7 @@ protected:
 
     // Where start-up stands: whether the updater has started and the
     // automation queue is connected.
-    std::string progress() {
-        return std::string(mac->softwareUpdater().starts().empty() ? "" : " updaterStarted");
-    }
+    std::string progress() { return std::string(mac->softwareUpdater().starts().empty() ? "" : " updaterStarted"); }
 
     ProgramSeams recordingSeams() {
         ProgramSeams seams;

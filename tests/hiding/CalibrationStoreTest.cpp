@@ -1,5 +1,5 @@
-#include "hiding/CalibrationCandidates.h"
 #include "hiding/CalibrationStore.h"
+#include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
 #include "support/SimMacFixture.h"
 
@@ -68,17 +68,16 @@ TEST_P(DisplayKeys, WriteEachScreenAsWidthHeightAndOriginX) {
     EXPECT_EQ(displayKey(screens), GetParam().key);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrangements, DisplayKeys,
-    ::testing::Values(DisplayKeyCase{"builtIn", {{{0, 0}, {1512, 982}}}, "1512x982@0"},
-                      DisplayKeyCase{"secondOnTheRight",
-                                     {{{0, 0}, {1512, 982}}, {{1512, -458}, {2560, 1440}}},
-                                     "1512x982@0|2560x1440@1512"},
-                      DisplayKeyCase{"fractionsTruncateTowardZero",
-                                     {{{0, 0}, {1440.9, 900.5}}, {{-1920.7, 0}, {1920.7, 1080}}},
-                                     "1440x900@0|1920x1080@-1920"},
-                      DisplayKeyCase{"noScreen", {}, ""}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arrangements, DisplayKeys,
+                         ::testing::Values(DisplayKeyCase{"builtIn", {{{0, 0}, {1512, 982}}}, "1512x982@0"},
+                                           DisplayKeyCase{"secondOnTheRight",
+                                                          {{{0, 0}, {1512, 982}}, {{1512, -458}, {2560, 1440}}},
+                                                          "1512x982@0|2560x1440@1512"},
+                                           DisplayKeyCase{"fractionsTruncateTowardZero",
+                                                          {{{0, 0}, {1440.9, 900.5}}, {{-1920.7, 0}, {1920.7, 1080}}},
+                                                          "1440x900@0|1920x1080@-1920"},
+                                           DisplayKeyCase{"noScreen", {}, ""}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(CalibrationCandidates, AreTheFloorsOfTheFractionsOfTheScreenWidthWidestFirst) {
     EXPECT_EQ(candidateWidths(1512), (std::vector<double>{483, 423, 362, 302, 241, 181, 120}));

@@ -35,8 +35,7 @@ TEST_F(CollapseSequenceTest, FirstCollapseTriesTheCandidatesInOrderAndStoresTheF
 
     loop().fastForwardBy(seconds(5));
     EXPECT_EQ(c.calibration.width(key()), 302);
-    EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
-              (PropertyDictionary{{key(), PropertyValue(302.0)}}));
+    EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key), (PropertyDictionary{{key(), PropertyValue(302.0)}}));
     EXPECT_EQ(logLines(), (std::vector<std::string>{"info: hidden separator width 302.000000 for 1512x982@0",
                                                     "info: hidden: separator width 302.000000"}));
     EXPECT_EQ(frameOf(c.separatorItem()).size.width, 302);
@@ -106,36 +105,35 @@ TEST_P(CollapseRejections, AreRetriedOnceThenRecalibratedThenGivenUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CollapseRejections,
-    ::testing::Values(
-        RejectionCase{"withoutAccessibility",
-                      false,
-                      0,
-                      std::nullopt,
-                      {"error: cannot read own separator frame; falling back",
-                       "error: hidden width 302.400000 rejected; retrying once",
-                       "error: hidden width 302.400000 rejected again; recalibrating",
-                       "error: cannot read own separator frame; falling back",
-                       "error: hidden width 302.400000 rejected after recalibration; giving up"},
-                      302.4},
-        RejectionCase{"storedWidthNoLongerFits",
-                      true,
-                      leavesRoomFor302,
-                      483,
-                      {"error: hidden width 483.000000 rejected; retrying once",
-                       "error: hidden width 483.000000 rejected again; recalibrating",
-                       "info: hidden separator width 302.000000 for 1512x982@0",
-                       "info: hidden: separator width 302.000000"},
-                      302},
-        RejectionCase{"noCandidateFits",
-                      true,
-                      leavesRoomFor100,
-                      std::nullopt,
-                      {"info: hidden separator width 120.000000 for 1512x982@0",
-                       "error: hidden width 120.000000 rejected; retrying once",
-                       "error: hidden width 120.000000 rejected again; recalibrating",
-                       "info: hidden separator width 120.000000 for 1512x982@0",
-                       "error: hidden width 120.000000 rejected after recalibration; giving up"},
-                      120}),
+    ::testing::Values(RejectionCase{"withoutAccessibility",
+                                    false,
+                                    0,
+                                    std::nullopt,
+                                    {"error: cannot read own separator frame; falling back",
+                                     "error: hidden width 302.400000 rejected; retrying once",
+                                     "error: hidden width 302.400000 rejected again; recalibrating",
+                                     "error: cannot read own separator frame; falling back",
+                                     "error: hidden width 302.400000 rejected after recalibration; giving up"},
+                                    302.4},
+                      RejectionCase{"storedWidthNoLongerFits",
+                                    true,
+                                    leavesRoomFor302,
+                                    483,
+                                    {"error: hidden width 483.000000 rejected; retrying once",
+                                     "error: hidden width 483.000000 rejected again; recalibrating",
+                                     "info: hidden separator width 302.000000 for 1512x982@0",
+                                     "info: hidden: separator width 302.000000"},
+                                    302},
+                      RejectionCase{"noCandidateFits",
+                                    true,
+                                    leavesRoomFor100,
+                                    std::nullopt,
+                                    {"info: hidden separator width 120.000000 for 1512x982@0",
+                                     "error: hidden width 120.000000 rejected; retrying once",
+                                     "error: hidden width 120.000000 rejected again; recalibrating",
+                                     "info: hidden separator width 120.000000 for 1512x982@0",
+                                     "error: hidden width 120.000000 rejected after recalibration; giving up"},
+                                    120}),
     CaseName());
 
 TEST_F(CollapseSequenceTest, TheFallbackWidthIsNotStored) {

@@ -17,11 +17,10 @@ using ControllerTest = ControllerFixture;
 TEST_F(ControllerTest, CreationRunsItsStepsInOrderAndEndsRunningAndCollapsed) {
     MenuBarController& c = startController();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"setEmptyBarActions", "configureEmptyBarTrigger click=on hover=off",
-                                               "syncConditionTriggers", "registerHotkey toggle none",
-                                               "registerHotkey search none", "installOverflowRightClickMonitor",
-                                               "installClickTap", "startOverflowWatch", "setToastAnchorProvider",
-                                               "startNewItemWatcher"}))
+    EXPECT_EQ(calls, (std::vector<std::string>{
+                         "setEmptyBarActions", "configureEmptyBarTrigger click=on hover=off", "syncConditionTriggers",
+                         "registerHotkey toggle none", "registerHotkey search none", "installOverflowRightClickMonitor",
+                         "installClickTap", "startOverflowWatch", "setToastAnchorProvider", "startNewItemWatcher"}))
         << "none of them sees the controller running";
     EXPECT_TRUE(c.isRunning());
     EXPECT_EQ(c.state(), (HidingState{.isHidden = true, .showsAll = false}));
@@ -92,17 +91,22 @@ constexpr HidingState allShown{.isHidden = false, .showsAll = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SeparatorClicks,
-    ::testing::Values(ClickCase{"clickWhileCollapsed", false, false, false, 0, shown, {false}, false},
-                      ClickCase{"clickWhileShown", false, true, false, 0, collapsed, {true}, false},
-                      ClickCase{"optionClickWithoutAlwaysHidden", false, false, false, ModifierFlag::option, shown,
-                                {false}, false},
-                      ClickCase{"optionClickWithAlwaysHidden", true, false, false, ModifierFlag::option, allShown,
-                                {false}, false},
-                      ClickCase{"rightClick", false, false, true, 0, collapsed, {}, true},
-                      ClickCase{"rightClickWhileShown", true, true, true, 0, shown, {}, true},
-                      ClickCase{"controlClick", false, false, false, ModifierFlag::control, collapsed, {}, true},
-                      ClickCase{"controlOptionClick", true, false, false, ModifierFlag::control | ModifierFlag::option,
-                                collapsed, {}, true}),
+    ::testing::Values(
+        ClickCase{"clickWhileCollapsed", false, false, false, 0, shown, {false}, false},
+        ClickCase{"clickWhileShown", false, true, false, 0, collapsed, {true}, false},
+        ClickCase{"optionClickWithoutAlwaysHidden", false, false, false, ModifierFlag::option, shown, {false}, false},
+        ClickCase{"optionClickWithAlwaysHidden", true, false, false, ModifierFlag::option, allShown, {false}, false},
+        ClickCase{"rightClick", false, false, true, 0, collapsed, {}, true},
+        ClickCase{"rightClickWhileShown", true, true, true, 0, shown, {}, true},
+        ClickCase{"controlClick", false, false, false, ModifierFlag::control, collapsed, {}, true},
+        ClickCase{"controlOptionClick",
+                  true,
+                  false,
+                  false,
+                  ModifierFlag::control | ModifierFlag::option,
+                  collapsed,
+                  {},
+                  true}),
     CaseName());
 
 TEST_F(ControllerTest, APlainClickAfterShowingAllCollapsesBothSections) {
@@ -200,15 +204,14 @@ TEST_P(AlwaysHiddenSwitch, WhileRunning) {
     EXPECT_EQ(posted, GetParam().posted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AlwaysHiddenSwitch,
-                         ::testing::Values(SectionSwitchCase{"onWhileCollapsedShowsAll", collapsed, true, allShown,
-                                                             {false}},
-                                           SectionSwitchCase{"onWhileShownShowsAll", shown, true, allShown, {}},
-                                           SectionSwitchCase{"offWhileAllShownEndsShown", allShown, false, shown, {}},
-                                           SectionSwitchCase{"offWhileShownKeepsTheState", shown, false, shown, {}},
-                                           SectionSwitchCase{"offWhileCollapsedKeepsTheState", collapsed, false,
-                                                             collapsed, {}}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AlwaysHiddenSwitch,
+    ::testing::Values(SectionSwitchCase{"onWhileCollapsedShowsAll", collapsed, true, allShown, {false}},
+                      SectionSwitchCase{"onWhileShownShowsAll", shown, true, allShown, {}},
+                      SectionSwitchCase{"offWhileAllShownEndsShown", allShown, false, shown, {}},
+                      SectionSwitchCase{"offWhileShownKeepsTheState", shown, false, shown, {}},
+                      SectionSwitchCase{"offWhileCollapsedKeepsTheState", collapsed, false, collapsed, {}}),
+    CaseName());
 
 TEST_F(ControllerTest, TurningTheAlwaysHiddenSectionOffRemovesItsDivider) {
     preferences().alwaysHiddenSection.set(true);
@@ -246,8 +249,16 @@ TEST_P(PreferenceChanges, ReapplyThePreferencesOnceLaterWhenObserved) {
 INSTANTIATE_TEST_SUITE_P(
     Properties, PreferenceChanges,
     ::testing::Values(
-        PreferenceCase{"toggleHotkey", [](Preferences& p) { p.toggleHotkey.set(Hotkey{46, 0x1C0000}); }, true},
-        PreferenceCase{"searchHotkey", [](Preferences& p) { p.searchHotkey.set(Hotkey{3, 0x1C0000}); }, true},
+        PreferenceCase{"toggleHotkey",
+                       [](Preferences& p) {
+                           p.toggleHotkey.set(Hotkey{46, 0x1C0000});
+                       },
+                       true},
+        PreferenceCase{"searchHotkey",
+                       [](Preferences& p) {
+                           p.searchHotkey.set(Hotkey{3, 0x1C0000});
+                       },
+                       true},
         PreferenceCase{"dividerStyle", [](Preferences& p) { p.dividerStyle.set(DividerStyle::dot); }, true},
         PreferenceCase{"showOnEmptyClick", [](Preferences& p) { p.showOnEmptyClick.set(false); }, true},
         PreferenceCase{"showOnHover", [](Preferences& p) { p.showOnHover.set(true); }, true},
@@ -269,10 +280,11 @@ TEST_F(ControllerTest, ApplyingThePreferencesConfiguresTheTriggersAndRegistersBo
     preferences().toggleHotkey.set(Hotkey{46, 0x1C0000});
     loop().runUntilIdle();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"configureEmptyBarTrigger click=on hover=on", "syncConditionTriggers running",
-                                               "registerHotkey toggle 46", "registerHotkey search none",
-                                               "configureEmptyBarTrigger click=on hover=on", "syncConditionTriggers running",
-                                               "registerHotkey toggle 46", "registerHotkey search none"}))
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"configureEmptyBarTrigger click=on hover=on", "syncConditionTriggers running",
+                                        "registerHotkey toggle 46", "registerHotkey search none",
+                                        "configureEmptyBarTrigger click=on hover=on", "syncConditionTriggers running",
+                                        "registerHotkey toggle 46", "registerHotkey search none"}))
         << "one re-application per change, each reading the preferences as they are then";
     const auto lines = logLines();
     EXPECT_EQ(std::ranges::count(lines, "error: toggle hotkey could not be registered"), 2);

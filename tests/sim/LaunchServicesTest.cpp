@@ -75,6 +75,25 @@ TEST_F(LaunchServicesTest, UrlForABarloThatDoesNotRunLaunchesItAndArrivesBeforeS
     EXPECT_EQ(events, (std::vector<std::string>{"openURLs barlo://search", "didFinishLaunching"}));
 }
 
+TEST_F(LaunchServicesTest, AShortcutActionThatOpensItsAppActivatesBarloBeforeItRuns) {
+    startBarloAndFinishLaunching();
+    auto& application = barlo->application();
+    const std::string searchTitle = "Search Menu Bar Items";
+    barlo->platform().shortcuts->offer(
+        {ShortcutAction{toggleTitle,
+                        [&] { events.push_back("toggle, activations " + std::to_string(application.activations())); }},
+         ShortcutAction{
+             .title = searchTitle,
+             .perform = [&] { events.push_back("search, activations " + std::to_string(application.activations())); },
+             .openAppWhenRun = true}});
+
+    mac->runShortcutAction(toggleTitle);
+    mac->runShortcutAction(searchTitle);
+    loop().runUntilIdle();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"toggle, activations 0", "search, activations 1"}));
+}
+
 TEST_F(LaunchServicesTest, ShortcutActionForARunningBarloRunsOnItsMainLoop) {
     startBarloWhenNeeded();
     startBarloAndFinishLaunching();

@@ -50,5 +50,6 @@ void addOutputCommands(ScriptCommands& commands);
 void addItemCommands(ScriptCommands& commands);
 void addUserCommands(ScriptCommands& commands);
 void addScreenTopics(ScriptCommands& commands);
+void addBarloCommands(ScriptCommands& commands);
 
 } // namespace barlo::script

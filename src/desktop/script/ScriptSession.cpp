@@ -1,5 +1,6 @@
 #include "desktop/script/ScriptSession.h"
 
+#include "app/BarloMain.h"
 #include "desktop/script/ScriptArguments.h"
 #include "platform/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
@@ -100,6 +101,18 @@ void ScriptSession::settle() {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     QCoreApplication::processEvents();
+}
+
+void ScriptSession::launchBarlo() {
+    sim::SimMac& machine = mac();
+    quitBarlo();
+    barloServices_ = machine.launchBarlo();
+    barlo_ = barloMain(barloServices_->platform());
+}
+
+void ScriptSession::quitBarlo() {
+    barlo_.reset();
+    barloServices_.reset();
 }
 
 void ScriptSession::markLog() { logMark_ = mac().log().entries().size(); }

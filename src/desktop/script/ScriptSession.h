@@ -31,6 +31,11 @@ public:
     void wait(Duration duration);
     // The running Barlo process; null while none runs.
     BarloProcess* barlo() { return barlo_.get(); }
+    // Starts Barlo through its process entry as a new process on the machine,
+    // ending the one that runs; it finishes launching on the loop.
+    void launchBarlo();
+    // Ends the running Barlo process, if any.
+    void quitBarlo();
     // Lets what the user just did reach its targets, with what it sets off
     // at once; no time passes on the virtual clock.
     void settle();

@@ -43,11 +43,13 @@ const std::map<std::string, Shape>& shapes() {
           [](QPainter& p, QRectF box, double stroke) {
               p.fillRect(QRectF(box.center().x() - stroke / 2, box.top(), stroke, box.height()), Qt::black);
           }}},
-        {"circle.fill", {1.0, 1.0, [](QPainter& p, QRectF box, double) {
-                             p.setPen(Qt::NoPen);
-                             p.setBrush(Qt::black);
-                             p.drawEllipse(box);
-                         }}},
+        {"circle.fill",
+         {1.0, 1.0,
+          [](QPainter& p, QRectF box, double) {
+              p.setPen(Qt::NoPen);
+              p.setBrush(Qt::black);
+              p.drawEllipse(box);
+          }}},
     };
     return known;
 }

@@ -15,4 +15,9 @@ bool SimAppShortcuts::perform(const std::string& title) const {
     return true;
 }
 
+bool SimAppShortcuts::opensAppWhenRun(const std::string& title) const {
+    const auto found = std::ranges::find(actions_, title, &ShortcutAction::title);
+    return found != actions_.end() && found->openAppWhenRun;
+}
+
 } // namespace barlo::sim

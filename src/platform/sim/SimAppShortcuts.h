@@ -17,6 +17,8 @@ public:
 
     // Runs the first offered action with this title, now; false when none has it.
     bool perform(const std::string& title) const;
+    // The first offered action with this title brings its app to the front when run.
+    bool opensAppWhenRun(const std::string& title) const;
     // What the system shows of the offer (titles, phrases, images).
     const std::vector<ShortcutAction>& actions() const { return actions_; }
 

@@ -40,7 +40,12 @@ void SimBarloApplication::openURLs(std::vector<std::string> urls) {
 }
 
 void SimBarloApplication::performShortcutAction(std::string title) {
-    arrive([this, title = std::move(title)] { shortcuts_.perform(title); });
+    arrive([this, title = std::move(title)] {
+        if (shortcuts_.opensAppWhenRun(title)) {
+            activate();
+        }
+        shortcuts_.perform(title);
+    });
 }
 
 void SimBarloApplication::arrive(RunLoop::Job job) {

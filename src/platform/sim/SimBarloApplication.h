@@ -26,7 +26,8 @@ class SimLaunchServices;
 //   they reach the delegate, or the offered action, on the main loop, and
 //   nothing reaches a process that has ended.
 // - A URL that arrives while there is no delegate is dropped; a shortcut
-//   action runs the action with that title offered when it is delivered.
+//   action runs the action with that title offered when it is delivered,
+//   after activating Barlo when that action opens its app when run.
 // - `currentEvent` is the event the machine's input is handing the process,
 //   if any (see SimBarloInput); `activate` makes Barlo active (see
 //   SimWindowServer) through `activated`.

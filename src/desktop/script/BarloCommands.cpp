@@ -1,0 +1,79 @@
+// Barlo's own process and state:
+//   barlo launch     starts Barlo on the machine; from then on a barlo:// URL or
+//                    a shortcut action starts it again whenever it does not run
+//   barlo quit       ends the running Barlo process
+//   barlo relaunch   ends it and starts a new process on the same machine and home
+//   print state      one line: isHidden=… showsAll=… separator=… alwaysHiddenDivider=… holdsShown=…
+#include "desktop/script/ScriptCommands.h"
+
+#include "app/AppDelegate.h"
+#include "hiding/MenuBarController.h"
+#include "platform/NumberFormat.h"
+
+#include <cmath>
+
+namespace barlo::script {
+
+namespace {
+
+std::string flag(bool value) { return value ? "true" : "false"; }
+
+// Whole points without decimals, others with one.
+std::string points(double length) {
+    return length == std::trunc(length) ? formatInteger(static_cast<std::int64_t>(length)) : formatFixed(length, 1);
+}
+
+MenuBarController& runningController(ScriptSession& session) {
+    BarloProcess* barlo = session.barlo();
+    MenuBarController* controller = barlo ? barlo->appDelegate().menuBarController() : nullptr;
+    if (!controller) {
+        throw ScriptFailure("Barlo is not running: start it with `barlo launch`");
+    }
+    return *controller;
+}
+
+std::string stateText(ScriptSession& session, const std::vector<std::string>& words) {
+    if (!words.empty()) {
+        throw ScriptFailure("state takes no words");
+    }
+    MenuBarController& controller = runningController(session);
+    const StatusItem* alwaysHidden = controller.alwaysHiddenItem();
+    return "isHidden=" + flag(controller.state().isHidden) + " showsAll=" + flag(controller.state().showsAll) +
+           " separator=" + points(controller.separatorItem().length()) +
+           " alwaysHiddenDivider=" + (alwaysHidden ? points(alwaysHidden->length()) : "none") +
+           " holdsShown=" + formatInteger(controller.holdsShown()) + "\n";
+}
+
+void barlo(ScriptContext& context, ScriptArguments& args) {
+    ScriptSession& session = context.session;
+    const std::string verb = args.word("launch, quit or relaunch");
+    args.end();
+    if (verb == "launch") {
+        if (session.barlo()) {
+            throw ScriptFailure("Barlo already runs: use `barlo relaunch`");
+        }
+        session.mac().setBarloLauncher([&session] { session.launchBarlo(); });
+        session.launchBarlo();
+        session.settle();
+    } else if (verb == "quit" || verb == "relaunch") {
+        if (!session.barlo()) {
+            throw ScriptFailure("Barlo is not running");
+        }
+        session.quitBarlo();
+        if (verb == "relaunch") {
+            session.launchBarlo();
+            session.settle();
+        }
+    } else {
+        throw ScriptFailure("unknown barlo command \"" + verb + "\": use launch, quit or relaunch");
+    }
+}
+
+} // namespace
+
+void addBarloCommands(ScriptCommands& commands) {
+    commands.addCommand("barlo", barlo);
+    commands.addTopic("state", stateText);
+}
+
+} // namespace barlo::script
