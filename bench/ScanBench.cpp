@@ -105,7 +105,8 @@ void ScanOnRealThreads(benchmark::State& state) {
         std::make_unique<QtRunLoop>(), [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); },
         home.path());
     installFortyApps(mac);
-    measureScans(state, mac, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5); });
+    // Sleeps until the loop has something to do: the result wakes it.
+    measureScans(state, mac, [] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); });
 }
 BENCHMARK(ScanOnRealThreads)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
