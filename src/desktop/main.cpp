@@ -2,7 +2,7 @@
 //   barlo                                a window where there is a display, else the demo, headless
 //   barlo --script FILE|- [--realtime]   runs a scenario headless
 #include "desktop/DemoScript.h"
-#include "desktop/DesktopApp.h"
+#include "desktop/Desktop.h"
 #include "desktop/script/ScriptRunner.h"
 
 #include <QApplication>

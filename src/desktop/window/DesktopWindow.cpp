@@ -27,13 +27,15 @@ DesktopWindow::DesktopWindow(sim::SimMac& mac, QWidget* parent)
     scroller->setWidget(screen_);
     scroller->setWidgetResizable(false);
     scroller->setAlignment(Qt::AlignCenter);
+    scroller->setFrameShape(QFrame::NoFrame);
     screen_->resize(screen_->sizeHint());
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     layout->addWidget(scroller, 1);
     layout->addWidget(controlStrip());
-    resize(screen_->sizeHint().width() + stripWidth + 4, screen_->sizeHint().height() + 4);
+    resize(screen_->sizeHint().width() + stripWidth, screen_->sizeHint().height());
 
     connect(&refresh_, &QTimer::timeout, this, [this] { refreshControls(); });
     refresh_.start(1000 / refreshesPerSecond);

@@ -18,7 +18,7 @@ LogPanel::LogPanel(sim::SimMac& mac, QWidget* parent)
     : QGroupBox(tr("Log"), parent), mac_(mac), text_(new QPlainTextEdit(this)) {
     text_->setReadOnly(true);
     text_->setMaximumBlockCount(keptLines);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont font("DejaVu Sans Mono");
     font.setPixelSize(11);
     text_->setFont(font);

@@ -1,0 +1,49 @@
+#include "desktop/Desktop.h"
+
+#include "app/BarloMain.h"
+#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/qt/QtRunLoop.h"
+#include "platform/sim/LaptopPreset.h"
+#include "platform/sim/SimAccessibilityServer.h"
+
+#include <QApplication>
+
+#include <unistd.h>
+
+namespace barlo::desktop {
+
+Desktop::Desktop()
+    : home_(std::filesystem::temp_directory_path() / ("barlo-desktop-" + std::to_string(::getpid()))),
+      mac_(std::make_unique<sim::SimMac>(
+          std::make_unique<QtRunLoop>(),
+          [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); }, home_)) {
+    sim::installLaptopPreset(*mac_);
+    // As if the person had granted access on an earlier day; the strip takes it back.
+    mac_->accessibility().setTrusted(true);
+    mac_->setBarloLauncher([this] { launchBarlo(); });
+    launchBarlo();
+    window_ = std::make_unique<DesktopWindow>(*mac_);
+}
+
+Desktop::~Desktop() {
+    window_.reset();
+    barlo_.reset();
+    services_.reset();
+    mac_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(home_, ignored);
+}
+
+void Desktop::launchBarlo() {
+    barlo_.reset();
+    services_ = mac_->launchBarlo();
+    barlo_ = barloMain(services_->platform());
+}
+
+int runDesktop() {
+    Desktop desktop;
+    desktop.window().show();
+    return QApplication::exec();
+}
+
+} // namespace barlo::desktop

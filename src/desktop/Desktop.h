@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/BarloProcess.h"
+#include "desktop/window/DesktopWindow.h"
+#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/SimMac.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace barlo::desktop {
+
+// Barlo on the default simulated Mac, on real time, in a window: the laptop
+// preset with a fresh home folder and accessibility access granted, Barlo
+// launched as at login, and the window that shows it. A barlo:// URL or shortcut action launches Barlo
+// again after it quits.
+class Desktop {
+public:
+    Desktop();
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+    sim::SimMac& mac() { return *mac_; }
+    DesktopWindow& window() { return *window_; }
+
+    void launchBarlo();
+
+private:
+    std::filesystem::path home_;
+    std::unique_ptr<sim::SimMac> mac_;
+    std::unique_ptr<sim::SimBarloProcess> services_;
+    std::unique_ptr<BarloProcess> barlo_;
+    std::unique_ptr<DesktopWindow> window_;
+};
+
+// Runs the desktop until the person closes the window.
+int runDesktop();
+
+} // namespace barlo::desktop
