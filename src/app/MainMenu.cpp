@@ -16,7 +16,10 @@ MenuItem responderItem(std::string title, std::string selector, std::string keyE
             .keyEquivalentModifierMask = modifiers};
 }
 
-MenuItem topLevel(std::shared_ptr<Menu> submenu) { return {.title = submenu->title(), .submenu = std::move(submenu)}; }
+MenuItem topLevel(std::shared_ptr<Menu> submenu) {
+    std::string title = submenu->title();
+    return {.title = std::move(title), .submenu = std::move(submenu)};
+}
 
 } // namespace
 

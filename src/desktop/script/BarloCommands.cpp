@@ -25,9 +25,12 @@ std::string points(double length) {
 
 MenuBarController& runningController(ScriptSession& session) {
     BarloProcess* barlo = session.barlo();
-    MenuBarController* controller = barlo ? barlo->appDelegate().menuBarController() : nullptr;
-    if (!controller) {
+    if (!barlo) {
         throw ScriptFailure("Barlo is not running: start it with `barlo launch`");
+    }
+    MenuBarController* controller = barlo->appDelegate().menuBarController();
+    if (!controller) {
+        throw ScriptFailure("Barlo has not finished launching yet");
     }
     return *controller;
 }
