@@ -72,7 +72,10 @@ protected:
         notifications = services->platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 const auto* isHidden = notification.userInfo.at("isHidden").get<bool>();
+                EXPECT_TRUE(isHidden) << "a Boolean";
                 posted.push_back(isHidden && *isHidden);
+                EXPECT_EQ(notification.object, controller.get()) << "posted by the controller";
+                EXPECT_EQ(notification.userInfo.size(), 1U);
             });
     }
     void endProcess() {
