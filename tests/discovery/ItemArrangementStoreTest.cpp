@@ -11,6 +11,9 @@
 namespace barlo::testing {
 namespace {
 
+// Cases print as their names.
+using sim::PrintTo;
+
 const MenuBarItemID sync{"com.example.notes", "Sync", 0};
 const MenuBarItemID secondSync{"com.example.notes", "Sync", 1};
 const MenuBarItemID untitled{"com.example.stats", "", 0};

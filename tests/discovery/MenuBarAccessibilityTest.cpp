@@ -9,6 +9,9 @@
 namespace barlo::testing {
 namespace {
 
+// Cases print as their names.
+using sim::PrintTo;
+
 using namespace std::chrono_literals;
 
 std::vector<std::string> titlesOf(const std::vector<MenuBarExtra>& extras) {

@@ -12,6 +12,9 @@
 namespace barlo {
 namespace {
 
+// Cases print as their names.
+using sim::PrintTo;
+
 struct OrdinalCase {
     const char* name;
     std::vector<std::string> titles;

@@ -12,6 +12,9 @@
 namespace barlo {
 namespace {
 
+// Cases print as their names.
+using sim::PrintTo;
+
 struct LabelCase {
     const char* name;
     bool withIcon;

@@ -11,6 +11,9 @@
 namespace barlo::testing {
 namespace {
 
+// Cases print as their names.
+using sim::PrintTo;
+
 using namespace std::chrono_literals;
 
 // An item as "bundle|title|ordinal" and the flags that hold.
