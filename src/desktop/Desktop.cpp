@@ -1,6 +1,5 @@
 #include "desktop/Desktop.h"
 
-#include "app/BarloMain.h"
 #include "platform/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
 #include "platform/sim/LaptopPreset.h"
@@ -20,24 +19,17 @@ Desktop::Desktop()
     sim::installLaptopPreset(*mac_);
     // As if the person had granted access on an earlier day; the strip takes it back.
     mac_->accessibility().setTrusted(true);
-    mac_->setBarloLauncher([this] { launchBarlo(); });
-    launchBarlo();
+    mac_->setBarloLauncher([this] { barlo_.launch(*mac_); });
+    barlo_.launch(*mac_);
     window_ = std::make_unique<DesktopWindow>(*mac_);
 }
 
 Desktop::~Desktop() {
     window_.reset();
-    barlo_.reset();
-    services_.reset();
+    barlo_.quit();
     mac_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(home_, ignored);
-}
-
-void Desktop::launchBarlo() {
-    barlo_.reset();
-    services_ = mac_->launchBarlo();
-    barlo_ = barloMain(services_->platform());
 }
 
 int runDesktop() {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "app/BarloProcess.h"
+#include "desktop/RunningBarlo.h"
 #include "desktop/window/DesktopWindow.h"
-#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 
 #include <filesystem>
@@ -12,8 +11,8 @@ namespace barlo::desktop {
 
 // Barlo on the default simulated Mac, on real time, in a window: the laptop
 // preset with a fresh home folder and accessibility access granted, Barlo
-// launched as at login, and the window that shows it. A barlo:// URL or shortcut action launches Barlo
-// again after it quits.
+// launched as at login, and the window that shows it. A barlo:// URL or
+// shortcut action launches Barlo again after it quits.
 class Desktop {
 public:
     Desktop();
@@ -24,13 +23,10 @@ public:
     sim::SimMac& mac() { return *mac_; }
     DesktopWindow& window() { return *window_; }
 
-    void launchBarlo();
-
 private:
     std::filesystem::path home_;
     std::unique_ptr<sim::SimMac> mac_;
-    std::unique_ptr<sim::SimBarloProcess> services_;
-    std::unique_ptr<BarloProcess> barlo_;
+    RunningBarlo barlo_;
     std::unique_ptr<DesktopWindow> window_;
 };
 

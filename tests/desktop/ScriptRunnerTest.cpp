@@ -51,7 +51,7 @@ defaults delete com.quillfen.Barlo showOnHover
 expect defaults lacks "showOnHover"
 )");
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.out, "7.5\n{\n    dividerStyle = dot;\n    rehideDelay = 7.5;\n    showOnHover = 1;\n}");
+    EXPECT_EQ(outcome.out, "7.5\n{\n    dividerStyle = dot;\n    rehideDelay = 7.5;\n    showOnHover = 1;\n}\n");
 }
 
 struct FailingCase {

@@ -1,6 +1,7 @@
 #include "desktop/painter/StatusItemPainter.h"
 
 #include "platform/qt/PixelImageConversion.h"
+#include "platform/qt/SymbolPainter.h"
 #include "platform/sim/AppIcon.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimMac.h"
@@ -15,6 +16,24 @@ namespace barlo::desktop {
 namespace {
 
 constexpr double iconSize = 16;
+
+// A button's image as the menu bar shows it: a template symbol in the label colour.
+QImage buttonImage(const PlatformImage& image, QColor label) {
+    if (const auto* pixels = std::get_if<PixelImage>(&image)) {
+        return toQImage(*pixels);
+    }
+    const auto& symbol = std::get<SymbolImage>(image);
+    std::optional<QImage> drawn = symbolImage(symbol);
+    if (!drawn) {
+        return {};
+    }
+    if (symbol.isTemplate) {
+        QPainter tint(&*drawn);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(drawn->rect(), label);
+    }
+    return *drawn;
+}
 
 } // namespace
 
@@ -32,9 +51,15 @@ bool StatusItemPainter::paintBarloButton(QPainter& painter, const sim::StatusAre
     if (!button) {
         return false;
     }
+    const QRectF frame(placement.frame.minX(), placement.frame.minY(), placement.frame.size.width,
+                       placement.frame.size.height);
     painter.save();
-    painter.setClipRect(QRectF(placement.frame.minX(), placement.frame.minY(), placement.frame.size.width,
-                               placement.frame.size.height));
+    painter.setClipRect(frame);
+    if (button->image()) {
+        const QImage image = buttonImage(*button->image(), palette_.label);
+        painter.drawImage(QPointF(frame.center().x() - image.width() / 2.0, frame.center().y() - image.height() / 2.0),
+                          image);
+    }
     button->container()->render(&painter, QPoint(int(placement.frame.minX()), int(placement.frame.minY())),
                                 QRegion(), QWidget::DrawChildren);
     painter.restore();

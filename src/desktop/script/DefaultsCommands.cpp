@@ -93,7 +93,7 @@ void addDefaultsCommands(ScriptCommands& commands) {
         if (words.size() > 1) {
             throw ScriptFailure("defaults takes at most a domain");
         }
-        return readDefaults(session, words.empty() ? std::string(sim::SimMac::barloDomain) : words[0], "");
+        return readDefaults(session, words.empty() ? std::string(sim::SimMac::barloDomain) : words[0], "") + "\n";
     });
 }
 

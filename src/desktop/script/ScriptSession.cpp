@@ -1,6 +1,5 @@
 #include "desktop/script/ScriptSession.h"
 
-#include "app/BarloMain.h"
 #include "desktop/script/ScriptArguments.h"
 #include "platform/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
@@ -38,8 +37,7 @@ void removeHome(const std::filesystem::path& home) {
 ScriptSession::ScriptSession(ScriptTiming timing) : timing_(timing) {}
 
 ScriptSession::~ScriptSession() {
-    barlo_.reset();
-    barloServices_.reset();
+    barlo_.quit();
     mac_.reset();
     removeHome(home_);
 }
@@ -48,8 +46,7 @@ void ScriptSession::startMachine(const std::string& preset) {
     if (preset != "bare" && preset != "laptop") {
         throw ScriptFailure("unknown machine \"" + preset + "\": use bare or laptop");
     }
-    barlo_.reset();
-    barloServices_.reset();
+    barlo_.quit();
     mac_.reset();
     removeHome(home_);
     home_ = freshHome();
@@ -103,17 +100,9 @@ void ScriptSession::settle() {
     QCoreApplication::processEvents();
 }
 
-void ScriptSession::launchBarlo() {
-    sim::SimMac& machine = mac();
-    quitBarlo();
-    barloServices_ = machine.launchBarlo();
-    barlo_ = barloMain(barloServices_->platform());
-}
+void ScriptSession::launchBarlo() { barlo_.launch(mac()); }
 
-void ScriptSession::quitBarlo() {
-    barlo_.reset();
-    barloServices_.reset();
-}
+void ScriptSession::quitBarlo() { barlo_.quit(); }
 
 void ScriptSession::markLog() { logMark_ = mac().log().entries().size(); }
 

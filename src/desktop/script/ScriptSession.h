@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/BarloProcess.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "desktop/RunningBarlo.h"
 #include "platform/sim/SimMac.h"
 
 #include <filesystem>
@@ -30,7 +29,7 @@ public:
     // Lets `duration` pass: everything that falls due runs.
     void wait(Duration duration);
     // The running Barlo process; null while none runs.
-    BarloProcess* barlo() { return barlo_.get(); }
+    BarloProcess* barlo() { return barlo_.process(); }
     // Starts Barlo through its process entry as a new process on the machine,
     // ending the one that runs; it finishes launching on the loop.
     void launchBarlo();
@@ -49,8 +48,7 @@ private:
     std::filesystem::path home_;
     std::unique_ptr<sim::SimMac> mac_;
     // Barlo's services on the machine and the process using them; both go before the machine.
-    std::unique_ptr<sim::SimBarloProcess> barloServices_;
-    std::unique_ptr<BarloProcess> barlo_;
+    desktop::RunningBarlo barlo_;
     std::size_t logMark_ = 0;
 };
 
