@@ -5,15 +5,10 @@
 
 namespace barlo {
 
-namespace {
-
-// Ends every wait on a refresh however its task ends, cancelled included.
-struct SignalOnExit {
+struct MenuBarItemIndex::SignalOnExit {
     std::shared_ptr<OneShotEvent> event;
     ~SignalOnExit() { event->signal(); }
 };
-
-} // namespace
 
 MenuBarItemIndex::MenuBarItemIndex(Platform& platform)
     : loop_(platform.runLoop), accessibility_(platform), scanner_(platform) {}

@@ -39,6 +39,8 @@ public:
     Task<> refresh();
 
 private:
+    // Ends every wait on a refresh however its task ends, cancelled included.
+    struct SignalOnExit;
     // A refresh in flight: its task and the end every caller waits for.
     struct RefreshTask {
         TaskHandle task;

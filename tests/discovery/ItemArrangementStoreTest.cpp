@@ -1,5 +1,6 @@
 #include "discovery/ItemArrangementStore.h"
 #include "sim/MenuBarFixture.h"
+#include "support/Bytes.h"
 #include "support/SimMacFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@ using sim::PrintTo;
 const MenuBarItemID sync{"com.example.notes", "Sync", 0};
 const MenuBarItemID secondSync{"com.example.notes", "Sync", 1};
 const MenuBarItemID untitled{"com.example.stats", "", 0};
-
-Bytes bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 std::string identifiers(std::initializer_list<MenuBarItemID> ids) {
     nlohmann::json list = nlohmann::json::array();

@@ -1,5 +1,6 @@
 #include "settings/DividerStyle.h"
 #include "settings/Hotkey.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 namespace barlo {
 namespace {
 
-Bytes bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+using testing::bytesOf;
 
 TEST(Hotkey, DecodesMembersInAnyOrderAndIgnoresFurtherOnes) {
     const auto hotkey = Hotkey::decode(bytesOf(R"({"modifiers":1835008,"extra":[1],"keyCode":46})"));

@@ -1,6 +1,7 @@
 #include "support/SimMacFixture.h"
 
 #include "platform/sim/PropertyList.h"
+#include "support/Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 using testing::SimMacFixture;
 
-Bytes bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+using testing::bytesOf;
 
 class PreferencesTest : public SimMacFixture {
 protected:

@@ -78,13 +78,20 @@ TEST(AccessibilityOnRealTime, BackgroundReadsSeeOnlyPublishedMenuBarsWhileTheMai
     const auto barlo = mac.launchBarlo();
     Accessibility& ax = *barlo->platform().accessibility;
 
-    // Every width ever set: 20, then 21, 22, ... (all fit, none is narrowed).
-    std::set<double> lengthsSet{20};
-    double nextLength = 21;
+    // The main thread cycles the items through the lengths 20 to 59 for as long
+    // as the reads take: all three together always fit, so none is ever narrowed
+    // and every width a read can honestly see is one of these.
+    constexpr int shortest = 20;
+    constexpr int lengthCount = 40;
+    std::set<double> lengthsSet;
+    for (int length = shortest; length < shortest + lengthCount; ++length) {
+        lengthsSet.insert(length);
+    }
+    int changes = 0;
     const auto changeALength = [&] {
-        lengthsSet.insert(nextLength);
-        area.setLength(items[static_cast<std::size_t>(nextLength) % items.size()], nextLength, true);
-        ++nextLength;
+        ++changes;
+        area.setLength(items[static_cast<std::size_t>(changes) % items.size()],
+                       shortest + changes % lengthCount, true);
     };
 
     constexpr int jobs = 12;

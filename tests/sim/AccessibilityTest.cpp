@@ -512,7 +512,7 @@ protected:
     int item = 0;
 };
 
-struct HitCase {
+struct AXHitCase {
     const char* name;
     Point point;
     AXError error;
@@ -520,7 +520,7 @@ struct HitCase {
     const char* owner; // bundle identifier
 };
 
-class AccessibilityHitAt : public AccessibilityHitTest, public ::testing::WithParamInterface<HitCase> {};
+class AccessibilityHitAt : public AccessibilityHitTest, public ::testing::WithParamInterface<AXHitCase> {};
 
 TEST_P(AccessibilityHitAt, AHitTestAnswersWhatStandsAtThePoint) {
     const Hit hit = hitAt(GetParam().point);
@@ -536,15 +536,15 @@ TEST_P(AccessibilityHitAt, AHitTestAnswersWhatStandsAtThePoint) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, AccessibilityHitAt,
-    ::testing::Values(HitCase{"statusItem", {1363, 12}, AXError::success, "AXMenuBarItem", "com.example.a"},
-                      HitCase{"systemItem", {1450, 0}, AXError::success, "AXMenuBarItem", "com.apple.controlcenter"},
-                      HitCase{"menuTitle", {30, 12}, AXError::success, "AXMenuBarItem", "com.example.foxglove"},
-                      HitCase{"bareMenuBar", {700, 23.5}, AXError::success, "AXMenuBar", "com.example.foxglove"},
-                      HitCase{
+    ::testing::Values(AXHitCase{"statusItem", {1363, 12}, AXError::success, "AXMenuBarItem", "com.example.a"},
+                      AXHitCase{"systemItem", {1450, 0}, AXError::success, "AXMenuBarItem", "com.apple.controlcenter"},
+                      AXHitCase{"menuTitle", {30, 12}, AXError::success, "AXMenuBarItem", "com.example.foxglove"},
+                      AXHitCase{"bareMenuBar", {700, 23.5}, AXError::success, "AXMenuBar", "com.example.foxglove"},
+                      AXHitCase{
                           "secondScreensMenuBar", {2000, 12}, AXError::success, "AXMenuBar", "com.example.foxglove"},
-                      HitCase{"belowTheMenuBar", {700, 24}, AXError::noValue, "", ""},
-                      HitCase{"belowTheSecondScreensMenuBar", {2000, 30}, AXError::noValue, "", ""},
-                      HitCase{"offEveryScreen", {-50, 12}, AXError::noValue, "", ""}),
+                      AXHitCase{"belowTheMenuBar", {700, 24}, AXError::noValue, "", ""},
+                      AXHitCase{"belowTheSecondScreensMenuBar", {2000, 30}, AXError::noValue, "", ""},
+                      AXHitCase{"offEveryScreen", {-50, 12}, AXError::noValue, "", ""}),
     CaseName());
 
 TEST_F(AccessibilityHitTest, AnOverflowedItemCannotBeHitAtItsOldPlaceNorAtItsFrame) {

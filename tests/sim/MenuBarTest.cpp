@@ -60,7 +60,7 @@ protected:
     int item = 0;
 };
 
-struct HitCase {
+struct MenuBarHitCase {
     const char* name;
     Point point;
     std::optional<Kind> kind;
@@ -68,7 +68,7 @@ struct HitCase {
     int index;         // menu title index; -1 for the test's item
 };
 
-class MenuBarHitAt : public MenuBarHitTest, public ::testing::WithParamInterface<HitCase> {};
+class MenuBarHitAt : public MenuBarHitTest, public ::testing::WithParamInterface<MenuBarHitCase> {};
 
 TEST_P(MenuBarHitAt, FindsWhatStandsThere) {
     const auto hit = mac->menuBar().hitTest(GetParam().point);
@@ -84,14 +84,14 @@ TEST_P(MenuBarHitAt, FindsWhatStandsThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Points, MenuBarHitAt,
-    ::testing::Values(HitCase{"item", {1348, 0}, Kind::statusItem, "com.example.a", -1},
-                      HitCase{"itemsRightEdgeIsOutside", {1378, 12}, Kind::menuBar, "com.example.foxglove", 0},
-                      HitCase{"appMenu", {10, 12}, Kind::menuTitle, "com.example.foxglove", 0},
-                      HitCase{"lastMenu", {399.5, 23.5}, Kind::menuTitle, "com.example.foxglove", 5},
-                      HitCase{"bareMenuBar", {700, 12}, Kind::menuBar, "com.example.foxglove", 0},
-                      HitCase{"belowTheMenuBar", {1348, 24}, std::nullopt, "", 0},
-                      HitCase{"leftOfTheScreen", {-5, 12}, std::nullopt, "", 0},
-                      HitCase{"rightOfTheScreen", {1512, 12}, std::nullopt, "", 0}),
+    ::testing::Values(MenuBarHitCase{"item", {1348, 0}, Kind::statusItem, "com.example.a", -1},
+                      MenuBarHitCase{"itemsRightEdgeIsOutside", {1378, 12}, Kind::menuBar, "com.example.foxglove", 0},
+                      MenuBarHitCase{"appMenu", {10, 12}, Kind::menuTitle, "com.example.foxglove", 0},
+                      MenuBarHitCase{"lastMenu", {399.5, 23.5}, Kind::menuTitle, "com.example.foxglove", 5},
+                      MenuBarHitCase{"bareMenuBar", {700, 12}, Kind::menuBar, "com.example.foxglove", 0},
+                      MenuBarHitCase{"belowTheMenuBar", {1348, 24}, std::nullopt, "", 0},
+                      MenuBarHitCase{"leftOfTheScreen", {-5, 12}, std::nullopt, "", 0},
+                      MenuBarHitCase{"rightOfTheScreen", {1512, 12}, std::nullopt, "", 0}),
     CaseName());
 
 TEST_F(MenuBarHitTest, TheOverflowButtonBelongsToTheMenuBarAgentAndItemsLieAboveMenus) {

@@ -1,5 +1,6 @@
 #include "platform/sim/PropertyList.h"
 
+#include "support/Bytes.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,13 @@ namespace barlo::sim {
 namespace {
 
 using namespace std::chrono;
-using Status = PropertyListFileRead::Status;
+using ReadStatus = PropertyListFileRead::Status;
 
 constexpr PropertyListFormat bothFormats[] = {PropertyListFormat::xml, PropertyListFormat::binary};
 
 const char* nameOf(PropertyListFormat format) { return format == PropertyListFormat::xml ? "XML" : "binary"; }
 
-Bytes bytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+using testing::bytesOf;
 
 Bytes joined(Bytes first, const Bytes& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -345,7 +346,7 @@ private:
 
 TEST_F(PropertyListFileTest, MissingFileIsMissing) {
     const PropertyListFileRead read = readPropertyListFile(file());
-    EXPECT_EQ(read.status, Status::missing);
+    EXPECT_EQ(read.status, ReadStatus::missing);
     EXPECT_TRUE(read.dictionary.empty());
 }
 
@@ -354,7 +355,7 @@ TEST_F(PropertyListFileTest, DictionaryFileReadsInBothFormats) {
         SCOPED_TRACE(nameOf(format));
         put(serializePropertyList(sampleDictionary(), format));
         const PropertyListFileRead read = readPropertyListFile(file());
-        EXPECT_EQ(read.status, Status::ok);
+        EXPECT_EQ(read.status, ReadStatus::ok);
         EXPECT_EQ(read.dictionary, sampleDictionary());
     }
 }
@@ -367,14 +368,14 @@ TEST_F(PropertyListFileTest, UnreadableOrNonDictionaryFileIsUnreadableAndEmpty) 
         SCOPED_TRACE(input.name);
         put(input.bytes);
         const PropertyListFileRead read = readPropertyListFile(file());
-        EXPECT_EQ(read.status, Status::unreadable);
+        EXPECT_EQ(read.status, ReadStatus::unreadable);
         EXPECT_TRUE(read.dictionary.empty());
     }
 }
 
 TEST_F(PropertyListFileTest, FolderInPlaceOfTheFileIsUnreadable) {
     std::filesystem::create_directories(file());
-    EXPECT_EQ(readPropertyListFile(file()).status, Status::unreadable);
+    EXPECT_EQ(readPropertyListFile(file()).status, ReadStatus::unreadable);
 }
 
 TEST_F(PropertyListFileTest, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
