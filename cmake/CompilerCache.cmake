@@ -12,3 +12,8 @@ if(BARLO_CCACHE)
     ${BARLO_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher} CACHE STRING "Compiler launcher")
 endif()
+
+# Source paths that end up in the code (__FILE__ in test assertions, the
+# places tasks were posted from) are written relative to the checkout, so
+# that what is compiled does not depend on the folder it is compiled in.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
