@@ -5,18 +5,20 @@
 #include "desktop/window/LogPanel.h"
 #include "desktop/window/ScreenView.h"
 #include "desktop/window/SystemControls.h"
+#include "platform/sim/SimMac.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace barlo::desktop {
 
 namespace {
 
 constexpr int stripWidth = 400;
-constexpr int refreshesPerSecond = 4;
 
 } // namespace
 
@@ -37,9 +39,27 @@ DesktopWindow::DesktopWindow(sim::SimMac& mac, QWidget* parent)
     layout->addWidget(controlStrip());
     resize(screen_->sizeHint().width() + stripWidth, screen_->sizeHint().height());
 
-    connect(&refresh_, &QTimer::timeout, this, [this] { refreshControls(); });
-    refresh_.start(1000 / refreshesPerSecond);
+    observeMachine();
     screen_->setFocus();
+}
+
+void DesktopWindow::observeMachine() {
+    const auto changed = [this] { refreshControlsSoon(); };
+    subscriptions_.push_back(mac_.applications().launched().connect([this](const auto&) { refreshControlsSoon(); }));
+    subscriptions_.push_back(mac_.applications().terminated().connect([this](const auto&) { refreshControlsSoon(); }));
+    subscriptions_.push_back(mac_.accessibility().permissionChanged().connect(changed));
+    subscriptions_.push_back(mac_.network().observeChanges([this](NetworkPathStatus) { refreshControlsSoon(); }));
+    subscriptions_.push_back(mac_.sleepChanged().connect(changed));
+    subscriptions_.push_back(mac_.screens().changed().connect(changed));
+    subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));
+    subscriptions_.push_back(mac_.log().appended().connect(changed));
+}
+
+void DesktopWindow::refreshControlsSoon() {
+    if (std::exchange(refreshPending_, true)) {
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this] { refreshControls(); }, Qt::QueuedConnection);
 }
 
 QWidget* DesktopWindow::controlStrip() {
@@ -62,6 +82,7 @@ QWidget* DesktopWindow::controlStrip() {
 }
 
 void DesktopWindow::refreshControls() {
+    refreshPending_ = false;
     apps_->refresh();
     system_->refresh();
     log_->refresh();

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QTimer>
+#include "platform/Signal.h"
+
 #include <QWidget>
+
+#include <vector>
 
 namespace barlo::sim {
 class SimMac;
@@ -16,7 +19,8 @@ class SystemControls;
 
 // The simulated Mac in a window: its screen on the left, where the person
 // uses it with mouse and keyboard, and beside it a strip of controls for
-// the rest of the system and the recent log.
+// the rest of the system and the recent log. The strip follows the machine's
+// notifications; an idle machine leaves the window still.
 class DesktopWindow : public QWidget {
 public:
     explicit DesktopWindow(sim::SimMac& mac, QWidget* parent = nullptr);
@@ -25,6 +29,9 @@ public:
 
 private:
     QWidget* controlStrip();
+    void observeMachine();
+    // Once per turn of Qt's loop, however many changes came in it.
+    void refreshControlsSoon();
     void refreshControls();
 
     sim::SimMac& mac_;
@@ -32,7 +39,8 @@ private:
     AppControls* apps_ = nullptr;
     SystemControls* system_ = nullptr;
     LogPanel* log_ = nullptr;
-    QTimer refresh_;
+    std::vector<Subscription> subscriptions_;
+    bool refreshPending_ = false;
 };
 
 } // namespace barlo::desktop

@@ -4,6 +4,7 @@
 #include "desktop/window/InputTranslation.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/SimWindow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +14,11 @@ namespace barlo::desktop {
 
 namespace {
 
-constexpr int framesPerSecond = 30;
+// Barlo's widgets in status items are never shown, so their own repaints
+// (the divider's glyph fading in) reach no one: frames go on for this long
+// after the machine last changed.
+constexpr Duration settleTime = seconds(0.25);
+constexpr Duration frameInterval = seconds(1.0 / 30);
 
 Point locationOf(const QMouseEvent& event) { return {event.position().x(), event.position().y()}; }
 
@@ -24,8 +29,58 @@ ScreenView::ScreenView(sim::SimMac& mac, QWidget* parent) : QWidget(parent), mac
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::BlankCursor); // the machine draws its own, and hides it when told
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&repaint_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-    repaint_.start(1000 / framesPerSecond);
+    observeMachine();
+    watchWindows();
+}
+
+ScreenView::~ScreenView() {
+    if (nextFrame_) {
+        mac_.runLoop().cancel(*nextFrame_);
+    }
+}
+
+void ScreenView::observeMachine() {
+    const auto changed = [this] { machineChanged(); };
+    subscriptions_.push_back(mac_.screens().changed().connect(changed));
+    subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));
+    subscriptions_.push_back(mac_.menuBar().statusArea().laidOut().connect(changed));
+    subscriptions_.push_back(mac_.menus().changed().connect(changed));
+    subscriptions_.push_back(mac_.input().pointer().changed().connect(changed));
+    subscriptions_.push_back(mac_.windowServer().changed().connect([this] {
+        watchWindows();
+        machineChanged();
+    }));
+}
+
+// Installing again is harmless; a released window's container takes the filter with it.
+void ScreenView::watchWindows() {
+    for (sim::SimWindow* window : mac_.windowServer().orderedWindows()) {
+        window->contentContainer()->installEventFilter(this);
+    }
+}
+
+bool ScreenView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest) {
+        machineChanged();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScreenView::machineChanged() {
+    update();
+    lastChange_ = mac_.runLoop().monotonicNow();
+    if (!nextFrame_) {
+        nextFrame_ = mac_.runLoop().postAt(lastChange_ + frameInterval, [this] { frame(); });
+    }
+}
+
+void ScreenView::frame() {
+    nextFrame_.reset();
+    update();
+    const MonotonicInstant now = mac_.runLoop().monotonicNow();
+    if (now - lastChange_ < settleTime) {
+        nextFrame_ = mac_.runLoop().postAt(now + frameInterval, [this] { frame(); });
+    }
 }
 
 QSize ScreenView::sizeHint() const {
@@ -41,7 +96,6 @@ void ScreenView::paintEvent(QPaintEvent*) {
 
 void ScreenView::send(EventType type, Point location, std::uint64_t flags, std::uint16_t keyCode) {
     mac_.input().enqueue({.type = type, .location = location, .flags = flags, .keyCode = keyCode});
-    update();
 }
 
 void ScreenView::mousePressEvent(QMouseEvent* event) {
@@ -71,8 +125,6 @@ void ScreenView::mouseMoveEvent(QMouseEvent* event) {
                                                           : EventType::mouseMoved;
     send(type, locationOf(*event), modifierFlags(event->modifiers()));
 }
-
-void ScreenView::leaveEvent(QEvent*) { update(); }
 
 void ScreenView::keyPressEvent(QKeyEvent* event) { sendKey(event, true); }
 

@@ -12,11 +12,13 @@ SimAccessibilityServer::SimAccessibilityServer(const SimMenuBar& menuBar) : menu
 void SimAccessibilityServer::setTrusted(bool trusted) {
     knobs_.trusted = trusted;
     publish();
+    permissionChanged_.emit();
 }
 
 void SimAccessibilityServer::requestTrust() {
-    if (!knobs_.trusted) {
+    if (!knobs_.trusted && !promptShown_) {
         promptShown_ = true;
+        permissionChanged_.emit();
     }
 }
 
@@ -27,6 +29,8 @@ void SimAccessibilityServer::answerPrompt(bool grant) {
     promptShown_ = false;
     if (grant) {
         setTrusted(true);
+    } else {
+        permissionChanged_.emit();
     }
 }
 

@@ -50,6 +50,8 @@ public:
     bool isPromptShown() const { return promptShown_; }
     // The user answers the prompt; nothing happens while none is shown.
     void answerPrompt(bool grant);
+    // Emitted after the permission changes or the prompt comes or goes.
+    const Signal<>& permissionChanged() const { return permissionChanged_; }
 
     void setResponder(pid_t pid, AccessibilitySnapshot::Responder responder);
     void answerAttributeWith(int item, std::string attribute, AXAttributeValue value);
@@ -65,6 +67,7 @@ private:
     const SimMenuBar& menuBar_;
     AccessibilitySnapshot::Knobs knobs_;
     bool promptShown_ = false;
+    Signal<> permissionChanged_;
     mutable std::mutex mutex_;
     std::shared_ptr<const AccessibilitySnapshot> current_; // guarded by mutex_
     Subscription laidOut_;

@@ -47,6 +47,7 @@ void SimLog::append(LogEntry entry) {
         }
     }
     entries_.push_back(std::move(entry));
+    appended_.emit();
 }
 
 } // namespace barlo::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/RunLoop.h"
+#include "platform/Signal.h"
 #include "platform/UnifiedLog.h"
 #include "platform/sim/SimMacOnly.h"
 
@@ -37,6 +38,8 @@ public:
     const std::vector<LogEntry>& entries() const { return entries_; }
     // Each entry is also written to stderr as one line.
     void setEchoToStderr(bool echo) { echo_ = echo; }
+    // Emitted after each entry is added.
+    const Signal<>& appended() const { return appended_; }
 
 private:
     void append(LogEntry entry);
@@ -44,6 +47,7 @@ private:
     const RunLoop& loop_;
     std::vector<LogEntry> entries_;
     bool echo_ = false;
+    Signal<> appended_;
 };
 
 } // namespace barlo::sim

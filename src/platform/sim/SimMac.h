@@ -78,6 +78,8 @@ public:
     // The machine goes to sleep and wakes (see SimSystemSleep).
     void sleep() { systemSleep_.sleep(); }
     void wake() { systemSleep_.wake(); }
+    // Emitted after the machine falls asleep and after it wakes.
+    const Signal<>& sleepChanged() const { return systemSleep_.changed(); }
     // The user opens a URL or runs one of Barlo's shortcut actions; Barlo is
     // launched for it when it does not run (see SimLaunchServices).
     void openURL(const std::string& url) { launchServices_.openURLs({url}); }

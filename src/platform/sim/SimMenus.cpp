@@ -43,18 +43,26 @@ void SimMenus::openBelowStatusItem(pid_t owner, std::shared_ptr<Menu> menu, int 
     const auto placement = menuBar_.statusArea().placement(itemId);
     const Point topLeft{placement ? placement->frame.minX() : 0, SimScreens::statusBarThickness};
     const Size size = menu ? sizeOf(*menu) : Size{};
-    open_ = OpenMenu{owner, std::move(menu), OpenMenu::Anchor::statusItem, itemId, {topLeft, size}};
+    show(OpenMenu{owner, std::move(menu), OpenMenu::Anchor::statusItem, itemId, {topLeft, size}});
 }
 
 void SimMenus::popUp(pid_t owner, std::shared_ptr<Menu> menu, Point location) {
     const Size size = menu ? sizeOf(*menu) : Size{};
-    open_ = OpenMenu{owner, std::move(menu), OpenMenu::Anchor::point, 0, {menuBar_.screens().flipped(location), size}};
+    show(OpenMenu{owner, std::move(menu), OpenMenu::Anchor::point, 0, {menuBar_.screens().flipped(location), size}});
 }
 
 void SimMenus::openMenuTitle(pid_t owner, int index) {
     const auto titles = menuBar_.menuTitles();
     const double minX = index < static_cast<int>(titles.size()) ? titles[static_cast<std::size_t>(index)].minX : 0;
-    open_ = OpenMenu{owner, nullptr, OpenMenu::Anchor::menuTitle, index, {{minX, SimScreens::statusBarThickness}, {}}};
+    show(OpenMenu{owner, nullptr, OpenMenu::Anchor::menuTitle, index, {{minX, SimScreens::statusBarThickness}, {}}});
+}
+
+void SimMenus::show(std::optional<OpenMenu> menu) {
+    if (!menu && !open_) {
+        return;
+    }
+    open_ = std::move(menu);
+    changed_.emit();
 }
 
 bool SimMenus::chooseMenuItem(const std::string& title) {

@@ -35,6 +35,7 @@ namespace barlo::sim {
 //   title among the menu's own enabled commands, not a submenu's) closes the
 //   menu and runs the action on the main loop, unless its app has quit by then.
 // - A menu closes when its app quits.
+// - `changed` is emitted after a menu opens or closes.
 class SimMenus {
 public:
     static constexpr double rowHeight = 22;
@@ -69,11 +70,14 @@ public:
     // The user chooses a command of the open menu; false when it has none
     // enabled with that title.
     bool chooseMenuItem(const std::string& title);
-    void close() { open_.reset(); }
+    void close() { show(std::nullopt); }
     // An event that reached the open menu.
     void handle(const InputEvent& event);
 
+    const Signal<>& changed() const { return changed_; }
+
 private:
+    void show(std::optional<OpenMenu> menu);
     void choose(const MenuItem& item);
     // The command row under `point` (accessibility space), if any.
     const MenuItem* commandAt(Point point) const;
@@ -82,6 +86,7 @@ private:
     SimMenuBar& menuBar_;
     std::optional<OpenMenu> open_;
     Subscription terminated_;
+    Signal<> changed_;
 };
 
 } // namespace barlo::sim

@@ -14,8 +14,26 @@ int SimPointer::warp(Point location) {
     if (warpFailure_ != 0) {
         return warpFailure_;
     }
-    location_ = location;
+    moveTo(location);
     return 0;
+}
+
+void SimPointer::moveTo(Point location) {
+    if (location_ == location) {
+        return;
+    }
+    location_ = location;
+    changed_.emit();
+}
+
+void SimPointer::hideCursor() {
+    ++hides_;
+    changed_.emit();
+}
+
+void SimPointer::showCursor() {
+    ++shows_;
+    changed_.emit();
 }
 
 } // namespace barlo::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/Signal.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/SimScreens.h"
 
@@ -22,6 +23,8 @@ namespace barlo::sim {
 //   pointer where it is and answers that code.
 // - Hides and shows are counted as CGDisplayHideCursor counts them: the
 //   cursor is visible while there have been no more hides than shows.
+// - `changed` is emitted after the pointer moves or the cursor is hidden or
+//   shown.
 class SimPointer {
 public:
     // CGError kCGErrorFailure: a code a failing warp may answer.
@@ -31,7 +34,7 @@ public:
 
     Point location() const;
     Point screenLocation() const { return screens_.flipped(location()); }
-    void moveTo(Point location) { location_ = location; }
+    void moveTo(Point location);
 
     // CGWarpMouseCursorPosition: 0, or the failure code.
     int warp(Point location);
@@ -40,11 +43,13 @@ public:
     void setAssociated(bool associated) { associated_ = associated; }
     bool isAssociated() const { return associated_; }
 
-    void hideCursor() { ++hides_; }
-    void showCursor() { ++shows_; }
+    void hideCursor();
+    void showCursor();
     int hides() const { return hides_; }
     int shows() const { return shows_; }
     bool isCursorVisible() const { return hides_ <= shows_; }
+
+    const Signal<>& changed() const { return changed_; }
 
 private:
     const SimScreens& screens_;
@@ -53,6 +58,7 @@ private:
     bool associated_ = true;
     int hides_ = 0;
     int shows_ = 0;
+    Signal<> changed_;
 };
 
 } // namespace barlo::sim

@@ -14,6 +14,7 @@ void SimSystemSleep::sleep() {
     fallingAsleep_ = loop_.post([this] {
         fallingAsleep_.reset();
         loop_.sleepMachine();
+        changed_.emit();
     });
 }
 
@@ -25,6 +26,7 @@ void SimSystemSleep::wake() {
     }
     loop_.wakeMachine();
     notifications_.post({.name = WorkspaceNotificationName::didWake});
+    changed_.emit();
 }
 
 } // namespace barlo::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ScheduledRunLoop.h"
+#include "platform/Signal.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <optional>
@@ -20,6 +21,7 @@ class SimWorkspaceNotifications;
 // - A wake before the machine fell asleep calls the sleep off; did-wake is
 //   still posted, so that every will-sleep is followed by a did-wake.
 // - `sleep` while asleep or falling asleep, and `wake` while awake, do nothing.
+// - `changed` is emitted after the machine falls asleep and after it wakes.
 class SimSystemSleep {
 public:
     SimSystemSleep(ScheduledRunLoop& loop, SimWorkspaceNotifications& notifications)
@@ -28,11 +30,13 @@ public:
     void sleep();
     void wake();
     bool isAsleep() const { return loop_.isMachineAsleep(); }
+    const Signal<>& changed() const { return changed_; }
 
 private:
     ScheduledRunLoop& loop_;
     SimWorkspaceNotifications& notifications_;
     std::optional<TimerId> fallingAsleep_;
+    Signal<> changed_;
 };
 
 } // namespace barlo::sim
