@@ -20,7 +20,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         return;
     }
     Platform& platform = process_.platform();
-    platform.application->setMainMenu(makeMainMenu());
+    platform.application.setMainMenu(makeMainMenu());
     Preferences& preferences = process_.preferences();
     menuBarController_ = std::make_unique<MenuBarController>(process_, preferences);
     process_.automation().connect(*menuBarController_);

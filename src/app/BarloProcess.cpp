@@ -22,7 +22,7 @@ Preferences& BarloProcess::preferences() {
 const AXUIElement& BarloProcess::ownApplicationElement() {
     if (!ownApplicationElement_) {
         ownApplicationElement_ =
-            MenuBarAccessibility(platform_).applicationElement(platform_.application->processIdentifier());
+            MenuBarAccessibility(platform_).applicationElement(platform_.application.processIdentifier());
     }
     return ownApplicationElement_;
 }
@@ -50,7 +50,7 @@ AutomationQueue& BarloProcess::automation() {
 
 Updater& BarloProcess::updater() {
     if (!updater_) {
-        updater_ = std::make_unique<Updater>(*platform_.updater, *platform_.application);
+        updater_ = std::make_unique<Updater>(platform_.updater, platform_.application);
     }
     return *updater_;
 }

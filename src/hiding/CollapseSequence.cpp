@@ -13,7 +13,7 @@ namespace barlo {
 namespace {
 
 std::string currentDisplayKey(MenuBarController& controller) {
-    return displayKey(controller.platform().screens->screens());
+    return displayKey(controller.platform().screens.screens());
 }
 
 // The menu bar honoured width W when the divider is at least W − 1 wide and

@@ -41,7 +41,7 @@ MenuBarController::MenuBarController(BarloProcess& process, Preferences& sharedP
       itemIndex(process.platform()), process_(process), platform_(process.platform()), seams_(process.seams().hiding),
       log_(platform_.log, subsystem, "menubar"), triggersLog_(platform_.log, subsystem, "triggers") {
     const DividerStyle style = preferences.dividerStyle.get();
-    separatorItem_ = platform_.statusBar->statusItem(DividerStyles::dividerLength(style));
+    separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
     configureSeparator();
     callSeam(
@@ -85,11 +85,11 @@ void MenuBarController::observeSystem() {
         platform_.defaultCenter.addObserver(applicationDidChangeScreenParametersNotification,
                                             [this](const Notification&) { later(&MenuBarController::applyState); }));
     observations_.push_back(
-        platform_.workspace->addObserver(WorkspaceNotificationName::willSleep, [this](const WorkspaceNotification&) {
+        platform_.workspace.addObserver(WorkspaceNotificationName::willSleep, [this](const WorkspaceNotification&) {
             later(&MenuBarController::willSleep);
         }));
     observations_.push_back(
-        platform_.workspace->addObserver(WorkspaceNotificationName::didWake,
+        platform_.workspace.addObserver(WorkspaceNotificationName::didWake,
                                          [this](const WorkspaceNotification&) { later(&MenuBarController::didWake); }));
 }
 
@@ -177,12 +177,12 @@ void MenuBarController::applyAlwaysHiddenDivider() {
 }
 
 double MenuBarController::mainScreenWidth() const {
-    const auto screen = platform_.screens->mainScreen();
+    const auto screen = platform_.screens.mainScreen();
     return screen ? screen->frame.size.width : fallbackScreenWidth;
 }
 
 double MenuBarController::alwaysHiddenCollapsedWidth() const {
-    const auto stored = calibration.width(displayKey(platform_.screens->screens()));
+    const auto stored = calibration.width(displayKey(platform_.screens.screens()));
     return stored ? *stored : std::floor(alwaysHiddenFallbackFraction * mainScreenWidth());
 }
 
@@ -211,7 +211,7 @@ void MenuBarController::applyPreferences() {
 void MenuBarController::syncAlwaysHiddenDivider() {
     const bool wanted = preferences.alwaysHiddenSection.get();
     if (wanted && !alwaysHiddenItem_) {
-        alwaysHiddenItem_ = platform_.statusBar->statusItem(alwaysHiddenShownLength);
+        alwaysHiddenItem_ = platform_.statusBar.statusItem(alwaysHiddenShownLength);
         alwaysHiddenItem_->setAutosaveName(alwaysHiddenAutosaveName);
         StatusBarButton& button = alwaysHiddenItem_->button();
         button.setToolTip("Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others are "
@@ -222,7 +222,7 @@ void MenuBarController::syncAlwaysHiddenDivider() {
         button.sendActionOn(dividerActionMask);
         isRunning_ ? showAll() : applyState();
     } else if (!wanted && alwaysHiddenItem_) {
-        platform_.statusBar->removeStatusItem(alwaysHiddenItem_);
+        platform_.statusBar.removeStatusItem(alwaysHiddenItem_);
         alwaysHiddenItem_.reset();
         if (state_.showsAll) {
             setState({.isHidden = false, .showsAll = false});
@@ -233,7 +233,7 @@ void MenuBarController::syncAlwaysHiddenDivider() {
 }
 
 void MenuBarController::separatorClicked() {
-    const auto event = platform_.application->currentEvent();
+    const auto event = platform_.application.currentEvent();
     if (asksForMenu(event)) {
         callSeam(seams_.showDividerMenu, *this);
     } else if (alwaysHiddenItem_ && event && (event->flags & ModifierFlag::option) != 0) {
@@ -244,8 +244,8 @@ void MenuBarController::separatorClicked() {
 }
 
 void MenuBarController::alwaysHiddenClicked() {
-    if (asksForMenu(platform_.application->currentEvent())) {
-        callSeam(seams_.popUpDividerMenu, *this, platform_.eventMonitors->mouseLocation());
+    if (asksForMenu(platform_.application.currentEvent())) {
+        callSeam(seams_.popUpDividerMenu, *this, platform_.eventMonitors.mouseLocation());
     } else {
         tuckAlwaysHidden();
     }
@@ -258,7 +258,7 @@ void MenuBarController::openSearch() {
 
 void MenuBarController::openSettings() {
     callSeam(seams_.makeSettingsWindow);
-    platform_.application->activate();
+    platform_.application.activate();
     callSeam(seams_.bringSettingsWindowForward);
 }
 
@@ -309,7 +309,7 @@ ToastAnchor MenuBarController::toastAnchor() const {
     } else if (!window.isEmpty()) {
         centre = window.maxX() - dividerLength() / 2;
     }
-    const std::vector<ScreenInfo> screens = platform_.screens->screens();
+    const std::vector<ScreenInfo> screens = platform_.screens.screens();
     std::optional<ScreenInfo> windowScreen;
     if (!window.isEmpty()) {
         windowScreen = screenUnderPointer(window.center(), screens);
@@ -327,7 +327,7 @@ ToastAnchor MenuBarController::toastAnchor() const {
             }
         }
     }
-    return {centre, windowScreen ? windowScreen : platform_.screens->mainScreen()};
+    return {centre, windowScreen ? windowScreen : platform_.screens.mainScreen()};
 }
 
 std::optional<Rect> MenuBarController::ownItemFrame(std::string_view title) const {

@@ -35,12 +35,12 @@ void MenuBarController::updateOutsideClickMonitor() {
         return;
     }
     outsideClickMonitor_ =
-        platform_.eventMonitors->addGlobalMonitor(mouseDowns, [this](const InputEvent&) { outsideClick(); });
+        platform_.eventMonitors.addGlobalMonitor(mouseDowns, [this](const InputEvent&) { outsideClick(); });
 }
 
 void MenuBarController::outsideClick() {
-    const Point location = platform_.eventMonitors->mouseLocation();
-    if (!isInMenuBarStrip(location, platform_.screens->screens(), platform_.statusBar->thickness())) {
+    const Point location = platform_.eventMonitors.mouseLocation();
+    if (!isInMenuBarStrip(location, platform_.screens.screens(), platform_.statusBar.thickness())) {
         later(&MenuBarController::hide);
     }
 }

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartUpTest, TheShortcutActionsAreOfferedWithTheirAppShortcuts) {
     launch();
-    const auto& offered = dynamic_cast<sim::SimAppShortcuts&>(*services->platform().shortcuts).actions();
+    const auto& offered = dynamic_cast<sim::SimAppShortcuts&>(services->platform().shortcuts).actions();
 
     struct Expected {
         std::string title;

@@ -83,7 +83,7 @@ protected:
 
     // One of Barlo's own status items, titled as accessibility reports it.
     std::shared_ptr<StatusItem> ownItem(double length, const std::string& title) {
-        auto item = platform().statusBar->statusItem(length);
+        auto item = platform().statusBar.statusItem(length);
         item->button().setAccessibilityTitle(title);
         return item;
     }

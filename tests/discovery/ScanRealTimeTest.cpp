@@ -67,7 +67,7 @@ protected:
         }
         mac.launchApplication({.bundleIdentifier = "com.example.hung", .unresponsive = true},
                               {{.title = "Hung", .length = 20}});
-        divider = services->platform().statusBar->statusItem(20);
+        divider = services->platform().statusBar.statusItem(20);
         divider->button().setAccessibilityTitle(std::string(MenuBarItemScanner::dividerTitle));
     }
 

@@ -76,7 +76,7 @@ TEST(AccessibilityOnRealTime, BackgroundReadsSeeOnlyPublishedMenuBarsWhileTheMai
         items.push_back(area.order().front()); // a new item enters at the left end
     }
     const auto barlo = mac.launchBarlo();
-    Accessibility& ax = *barlo->platform().accessibility;
+    Accessibility& ax = barlo->platform().accessibility;
 
     // The main thread cycles the items through the lengths 20 to 59 for as long
     // as the reads take: all three together always fit, so none is ever narrowed

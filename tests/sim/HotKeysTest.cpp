@@ -20,7 +20,7 @@ protected:
         explicit Process(SimMac& mac)
             : services(mac.launchBarlo()),
               handler(hotKeys().installHotKeyPressedHandler([this](EventHotKeyID id) { pressed.push_back(id); })) {}
-        HotKeys& hotKeys() { return *services->platform().hotKeys; }
+        HotKeys& hotKeys() { return services->platform().hotKeys; }
         OSStatus registerKey(std::uint32_t keyCode, std::uint32_t id, EventHotKeyRef& ref) {
             return hotKeys().registerEventHotKey(keyCode, controlOptionCommand, {brlo, id}, ref);
         }
