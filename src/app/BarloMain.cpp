@@ -5,10 +5,9 @@
 
 namespace barlo {
 
-std::unique_ptr<BarloProcess> barloMain(Platform& platform, ProgramSeams seams) {
+std::unique_ptr<BarloProcess> barloMain(Platform& platform) {
     Application& application = platform.application;
     auto process = std::make_unique<BarloProcess>(platform);
-    process->seams() = std::move(seams);
     application.setDelegate(&process->appDelegate());
     application.setActivationPolicy(ActivationPolicy::accessory);
     platform.shortcuts.offer(barloShortcuts(process->automation()));

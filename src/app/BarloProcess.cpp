@@ -2,13 +2,12 @@
 
 #include "app/AppDelegate.h"
 #include "app/AutomationQueue.h"
-#include "app/ProgramSeams.h"
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
 
 namespace barlo {
 
-BarloProcess::BarloProcess(Platform& platform) : platform_(platform), seams_(std::make_unique<ProgramSeams>()) {}
+BarloProcess::BarloProcess(Platform& platform) : platform_(platform) {}
 
 BarloProcess::~BarloProcess() = default;
 

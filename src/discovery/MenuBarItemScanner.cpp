@@ -92,7 +92,7 @@ std::string durationText(Duration elapsed) { return formatFixed(toSeconds(elapse
 MenuBarItemScanner::MenuBarItemScanner(Platform& platform)
     : accessibility_(platform), ax_(&platform.accessibility), workspace_(&platform.workspace),
       application_(&platform.application), runLoop_(&platform.runLoop), background_(&platform.background),
-      log_(platform.log, "com.quillfen.Barlo", "scan") {}
+      log_(platform.log, "scan") {}
 
 Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scan() const { return scanning(*this); }
 

@@ -29,7 +29,7 @@ class URLDeliveries : public StartUpFixture, public ::testing::WithParamInterfac
 TEST_P(URLDeliveries, RunTheirCommandsInTheOrderGiven) {
     launch();
     barlo->preferences().alwaysHiddenSection.set(GetParam().alwaysHidden);
-    loop().fastForwardBy(seconds(5));
+    settle();
     calls.clear();
 
     for (const auto& urls : GetParam().deliveries) {
@@ -68,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"BARLO://SEARCH"}},
                      collapsed,
                      {},
-                     {"markSearchUsed updaterStarted", "presentSearchPanel updaterStarted"}},
+                     {"search updaterStarted"}},
         DeliveryCase{
             "settingsTwice",
             false,
             {{"barlo://settings"}, {"barlo://settings"}},
             collapsed,
             {},
-            {"makeSettingsWindow", "bringSettingsWindowForward", "makeSettingsWindow", "bringSettingsWindowForward"}},
+            {"settings", "settings"}},
         DeliveryCase{
             "otherSchemesAndNoHostDoNothing", false, {{"https://toggle", "barlo:", "barlo:toggle"}}, collapsed, {}, {}},
         DeliveryCase{"percentEscapesAreNotDecoded", false, {{"barlo://sh%6Fw"}}, collapsed, {}, {}}),
@@ -106,7 +106,7 @@ TEST_F(StartUpFixture, ShortcutActionsRunWhileBarloRunsAndLaunchItWhenItDoesNot)
     EXPECT_EQ(services->application().activations(), activations);
     mac->runShortcutAction("Search Menu Bar Items");
     loop().runUntilIdle();
-    EXPECT_EQ(calls.back(), "presentSearchPanel updaterStarted");
+    EXPECT_EQ(calls.back(), "search updaterStarted");
     EXPECT_EQ(services->application().activations(), activations + 1) << "search brings Barlo to the front";
 
     quit();

@@ -36,8 +36,8 @@ struct CaseName {
 };
 
 // The bare machine, Barlo trusted, and Barlo started through its process
-// entry as the system starts it. The seams of search, settings and the
-// welcome guide record what reaches them, with what start-up had done by then.
+// entry as the system starts it. The requests for the welcome guide, search
+// and settings are recorded, with what start-up had done by then.
 class StartUpFixture : public ::testing::Test {
 protected:
     StartUpFixture() {
@@ -51,48 +51,44 @@ protected:
     void launch() {
         quit();
         services = mac->launchBarlo();
-        barlo = barloMain(services->platform(), recordingSeams());
+        barlo = barloMain(services->platform());
+        welcomeGuide = barlo->appDelegate().welcomeGuideRequested().connect([this] {
+            calls.push_back(std::string("welcomeGuide") + progress() +
+                            (defaults().boolForKey(AppDelegate::welcomeShownKey) ? " welcomeShown" : ""));
+        });
         notifications = services->platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 posted.push_back(*notification.userInfo.at("isHidden").get<bool>());
+                hidingChanges.push_back(std::string(started() ? "started" : "starting") + progress());
             });
     }
-    // Launches and lets the first collapse finish.
+    // Launches and lets the first collapse finish; then records the
+    // controller's requests for search and settings.
     MenuBarController& launchAndSettle() {
         launch();
+        return settle();
+    }
+    MenuBarController& settle() {
         loop().fastForwardBy(seconds(5));
+        requests.push_back(controller().searchRequested().connect([this] { calls.push_back("search" + progress()); }));
+        requests.push_back(controller().settingsRequested().connect([this] { calls.emplace_back("settings"); }));
         return controller();
     }
     void quit() {
+        requests.clear();
+        welcomeGuide.reset();
         notifications.reset();
         barlo.reset();
         services.reset();
     }
 
     sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
+    bool started() { return barlo->appDelegate().menuBarController() && controller().isRunning(); }
     MenuBarController& controller() { return *barlo->appDelegate().menuBarController(); }
     UserDefaults& defaults() { return services->platform().standardUserDefaults; }
 
-    // Where start-up stands: whether the updater has started and the
-    // automation queue is connected.
+    // Where start-up stands: whether the updater has started.
     std::string progress() { return std::string(mac->softwareUpdater().starts().empty() ? "" : " updaterStarted"); }
-
-    ProgramSeams recordingSeams() {
-        ProgramSeams seams;
-        seams.hiding.markSearchUsed = [this] { calls.push_back("markSearchUsed" + progress()); };
-        seams.hiding.presentSearchPanel = [this](MenuBarController&) {
-            calls.push_back("presentSearchPanel" + progress());
-        };
-        seams.hiding.makeSettingsWindow = [this] { calls.push_back("makeSettingsWindow"); };
-        seams.hiding.bringSettingsWindowForward = [this] { calls.push_back("bringSettingsWindowForward"); };
-        seams.showWelcomeGuide = [this](MenuBarController& shownFor) {
-            const bool forTheController = &shownFor == barlo->appDelegate().menuBarController();
-            calls.push_back(std::string("showWelcomeGuide") + progress() +
-                            (defaults().boolForKey(AppDelegate::welcomeShownKey) ? " welcomeShown" : "") +
-                            (forTheController ? "" : " forAnotherController"));
-        };
-        return seams;
-    }
 
     testing::TemporaryHome home;
     std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
@@ -100,7 +96,11 @@ protected:
     std::unique_ptr<BarloProcess> barlo;
     std::vector<std::string> calls;
     std::vector<bool> posted;
+    // Where start-up stood at each hiding notification.
+    std::vector<std::string> hidingChanges;
     Subscription notifications;
+    Subscription welcomeGuide;
+    std::vector<Subscription> requests;
 };
 
 } // namespace barlo::testing

@@ -30,7 +30,7 @@ TEST_F(StartUpTest, TheEntryMakesBarloAnAccessoryAppAndLaunchingFinishesOnTheLoo
 
 TEST_F(StartUpTest, AFreshInstallationShowsTheWelcomeGuideOnceAfterStoringThatItDid) {
     launchAndSettle();
-    EXPECT_EQ(calls, std::vector<std::string>{"showWelcomeGuide updaterStarted welcomeShown"});
+    EXPECT_EQ(calls, std::vector<std::string>{"welcomeGuide updaterStarted welcomeShown"});
 
     calls.clear();
     launchAndSettle();
@@ -49,12 +49,12 @@ TEST_F(StartUpTest, AnInstallationThatCalibratedBeforeShowsNoGuideAndStoresNothi
 }
 
 TEST_F(StartUpTest, ACommandThatArrivedBeforeStartUpRunsOnceTheControllerIsConnectedBeforeTheUpdaterStarts) {
-    mac->openURL("BARLO://SEARCH"); // launches Barlo for it
+    mac->openURL("BARLO://TOGGLE"); // launches Barlo for it
     ASSERT_TRUE(barlo);
     loop().runUntilIdle();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"markSearchUsed", "presentSearchPanel",
-                                               "showWelcomeGuide updaterStarted welcomeShown"}));
+    EXPECT_EQ(hidingChanges, std::vector<std::string>{"started"});
+    EXPECT_EQ(calls, std::vector<std::string>{"welcomeGuide updaterStarted welcomeShown"});
     EXPECT_TRUE(barlo->automation().pendingActions().empty());
 }
 

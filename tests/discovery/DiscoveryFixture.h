@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/MenuBarAccessibility.h"
+#include "platform/Logger.h"
 #include "platform/Task.h"
 #include "platform/sim/BarePreset.h"
 #include "sim/MenuBarFixture.h"
@@ -72,7 +73,7 @@ protected:
     std::vector<std::string> scanLines() {
         std::vector<std::string> lines;
         for (const sim::LogEntry& entry : mac->log().entries()) {
-            if (entry.subsystem == "com.quillfen.Barlo" && entry.category == "scan") {
+            if (entry.subsystem == Logger::subsystem && entry.category == "scan") {
                 lines.push_back(entry.text);
             }
         }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/BarloProcess.h"
-#include "app/ProgramSeams.h"
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
 #include "platform/Sleep.h"
@@ -53,7 +52,8 @@ inline bool called(const std::vector<std::string>& calls, const std::string& cal
 
 // The bare machine, Barlo trusted for accessibility (one 1512-point screen; Barlo's divider enters with its
 // right edge at 1378 and 970 points of room) with a Barlo process whose
-// controller the test starts. Every seam the controller calls is recorded.
+// controller the test starts. What the controller asks of the windows and
+// menus above it is recorded.
 class ControllerFixture : public ::testing::Test {
 protected:
     ControllerFixture() {
@@ -68,7 +68,6 @@ protected:
         endProcess();
         services = mac->launchBarlo();
         process = std::make_unique<BarloProcess>(services->platform());
-        recordSeams(process->seams().hiding);
         notifications = services->platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 const auto* isHidden = notification.userInfo.at("isHidden").get<bool>();
@@ -79,6 +78,7 @@ protected:
             });
     }
     void endProcess() {
+        requests.clear();
         notifications.reset();
         controller.reset();
         process.reset();
@@ -86,7 +86,9 @@ protected:
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller = std::make_unique<MenuBarController>(*process, process->preferences());
+        controller = std::make_unique<MenuBarController>(services->platform(), process->preferences(),
+                                                         process->ownApplicationElement());
+        recordRequests(*controller);
         return *controller;
     }
     // Launches Barlo anew and starts its controller, as a second launch would.
@@ -100,6 +102,12 @@ protected:
         loop().fastForwardBy(seconds(5));
         calls.clear();
         return *controller;
+    }
+    // How many collapses have verified the divider's width so far.
+    long collapsesVerified() {
+        return std::ranges::count_if(logLines(), [](const std::string& line) {
+            return line.starts_with("info: hidden: separator width");
+        });
     }
 
     // Another app whose item stands right of the divider, taking `width` of its room.
@@ -142,62 +150,24 @@ protected:
     std::unique_ptr<sim::SimBarloProcess> services;
     std::unique_ptr<BarloProcess> process;
     std::unique_ptr<MenuBarController> controller;
-    // Every seam call, by name and arguments, in order.
+    // Every request of search, settings or the menu, in order.
     std::vector<std::string> calls;
     // The "isHidden" of every hiding notification, in order.
     std::vector<bool> posted;
-    // What the hot-key seam answers: true makes the registration fail.
-    bool hotkeyRegistrationFails = false;
-    // The actions the seams were handed.
-    std::function<void()> emptyBarClick;
-    std::function<void()> emptyBarHover;
-    std::function<ToastAnchor()> toastAnchorProvider;
-    std::vector<std::function<void()>> hotkeyActions;
     Subscription notifications;
 
 private:
-    void record(std::string call) { calls.push_back(std::move(call)); }
-    static std::string running(MenuBarController& controller) { return controller.isRunning() ? " running" : ""; }
-    void recordSeams(HidingSeams& seams);
-};
+    void recordRequests(MenuBarController& c) {
+        requests.push_back(c.searchRequested().connect([this] { calls.emplace_back("search"); }));
+        requests.push_back(c.settingsRequested().connect([this] { calls.emplace_back("settings"); }));
+        requests.push_back(c.menuRequested().connect([this](const std::optional<Point>& at) {
+            calls.push_back(at ? "menu at " + std::to_string(static_cast<int>(at->x)) + "," +
+                                     std::to_string(static_cast<int>(at->y))
+                               : "menu");
+        }));
+    }
 
-inline void ControllerFixture::recordSeams(HidingSeams& seams) {
-    seams.installOverflowRightClickMonitor = [this](MenuBarController& c) {
-        record("installOverflowRightClickMonitor" + running(c));
-    };
-    seams.installClickTap = [this](MenuBarController& c) { record("installClickTap" + running(c)); };
-    seams.startOverflowWatch = [this](MenuBarController& c) { record("startOverflowWatch" + running(c)); };
-    seams.showDividerMenu = [this](MenuBarController&) { record("showDividerMenu"); };
-    seams.popUpDividerMenu = [this](MenuBarController&, Point at) {
-        record("popUpDividerMenu " + std::to_string(static_cast<int>(at.x)) + "," +
-               std::to_string(static_cast<int>(at.y)));
-    };
-    seams.setEmptyBarActions = [this](std::function<void()> click, std::function<void()> hover) {
-        record("setEmptyBarActions");
-        emptyBarClick = std::move(click);
-        emptyBarHover = std::move(hover);
-    };
-    seams.configureEmptyBarTrigger = [this](bool onClick, bool onHover) {
-        record(std::string("configureEmptyBarTrigger click=") + (onClick ? "on" : "off") +
-               " hover=" + (onHover ? "on" : "off"));
-    };
-    seams.syncConditionTriggers = [this](MenuBarController& c) { record("syncConditionTriggers" + running(c)); };
-    seams.networkTriggerDidWake = [this](MenuBarController&) { record("networkTriggerDidWake"); };
-    seams.registerHotkey = [this](HotkeySlot slot, std::optional<Hotkey> hotkey, std::function<void()> action) {
-        record(std::string("registerHotkey ") + (slot == HotkeySlot::toggle ? "toggle" : "search") +
-               (hotkey ? " " + std::to_string(hotkey->keyCode) : " none"));
-        hotkeyActions.push_back(std::move(action));
-        return hotkeyRegistrationFails;
-    };
-    seams.setToastAnchorProvider = [this](std::function<ToastAnchor()> provider) {
-        record("setToastAnchorProvider");
-        toastAnchorProvider = std::move(provider);
-    };
-    seams.startNewItemWatcher = [this](MenuBarController& c) { record("startNewItemWatcher" + running(c)); };
-    seams.markSearchUsed = [this] { record("markSearchUsed"); };
-    seams.presentSearchPanel = [this](MenuBarController&) { record("presentSearchPanel"); };
-    seams.makeSettingsWindow = [this] { record("makeSettingsWindow"); };
-    seams.bringSettingsWindowForward = [this] { record("bringSettingsWindowForward"); };
-}
+    std::vector<Subscription> requests;
+};
 
 } // namespace barlo::testing
