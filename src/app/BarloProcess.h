@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include "discovery/ItemArrangementStore.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"

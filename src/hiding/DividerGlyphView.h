@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 #include "platform/RunLoop.h"
 #include "platform/Task.h"
 #include "platform/Time.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 namespace barlo {
 
 // Whether the icons left of the dividers are collapsed. Every operation keeps

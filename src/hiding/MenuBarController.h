@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 #include "discovery/MenuBarItemIndex.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/DividerGlyphView.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/Task.h"
