@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/DiscoveryLibrary.h"
+#include "discovery/DividerTitles.h"
 
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemInfo.h"
@@ -22,8 +23,6 @@ namespace barlo {
 class MenuBarItemScanner {
 public:
     // The accessibility titles of Barlo's own dividers.
-    static constexpr std::string_view dividerTitle = "Barlo divider";
-    static constexpr std::string_view alwaysHiddenDividerTitle = "Barlo always-hidden divider";
 
     // A running application, as the main thread saw it.
     struct App {

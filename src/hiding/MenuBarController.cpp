@@ -58,7 +58,7 @@ void MenuBarController::configureSeparator() {
     glyph_->setVisible(!state_.isHidden);
     button.setToolTip("Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, right-click for "
                       "options.");
-    button.setAccessibilityTitle(separatorTitle);
+    button.setAccessibilityTitle(std::string(dividerTitle));
     button.setAccessibilityHelp("Click to hide or show menu bar items to the left of the divider.");
     button.setAccessibilityCustomActions({{.name = "Barlo options", .handler = [self = weakPtr()] {
                                                if (self) {
@@ -178,7 +178,7 @@ void MenuBarController::syncAlwaysHiddenDivider() {
         StatusBarButton& button = alwaysHiddenItem_->button();
         button.setToolTip("Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others are "
                           "shown. Click to tuck them away again.");
-        button.setAccessibilityTitle(alwaysHiddenTitle);
+        button.setAccessibilityTitle(std::string(alwaysHiddenDividerTitle));
         button.setAccessibilityHelp("Click to tuck away the always-hidden menu bar items again.");
         button.setAction([self = weakPtr()] { self ? self->alwaysHiddenClicked() : void(); });
         button.sendActionOn(dividerActionMask);

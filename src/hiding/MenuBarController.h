@@ -2,6 +2,7 @@
 
 #include "hiding/HidingLibrary.h"
 
+#include "discovery/DividerTitles.h"
 #include "discovery/MenuBarItemIndex.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/DividerGlyphView.h"
@@ -28,8 +29,6 @@ namespace barlo {
 // followed by applyState(), which makes the status items match it.
 class MenuBarController {
 public:
-    static constexpr const char* separatorTitle = "Barlo divider";
-    static constexpr const char* alwaysHiddenTitle = "Barlo always-hidden divider";
     static constexpr const char* separatorAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";

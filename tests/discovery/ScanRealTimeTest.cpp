@@ -68,7 +68,7 @@ protected:
         mac.launchApplication({.bundleIdentifier = "com.example.hung", .unresponsive = true},
                               {{.title = "Hung", .length = 20}});
         divider = services->platform().statusBar.statusItem(20);
-        divider->button().setAccessibilityTitle(std::string(MenuBarItemScanner::dividerTitle));
+        divider->button().setAccessibilityTitle(std::string(dividerTitle));
     }
 
     // Gives one app's item another width; all fit, none is narrowed.
