@@ -60,7 +60,6 @@ protected:
 struct AppearanceCase {
     const char* name;
     sim::MenuBarAppearance appearance;
-    bool light;
 };
 
 class GlyphColours : public DividerGlyphTest, public ::testing::WithParamInterface<AppearanceCase> {};
@@ -74,14 +73,13 @@ TEST_P(GlyphColours, TheGlyphIsDrawnInTheLabelColourInTheRightHandEndOfTheButton
 
     ASSERT_TRUE(drawn);
     EXPECT_GE(drawn->bounds.left(), width - 22);
-    EXPECT_EQ(drawn->colour.alpha(), 255);
-    const int lightness = drawn->colour.lightness();
-    EXPECT_TRUE(GetParam().light ? lightness > 200 : lightness < 40) << lightness;
+    // The label colour is translucent: a template tinted with it keeps that alpha.
+    EXPECT_EQ(drawn->colour, QColor::fromRgba(mac->menuBar().labelColor()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, GlyphColours,
-                         ::testing::Values(AppearanceCase{"darkOnALightMenuBar", sim::MenuBarAppearance::light, false},
-                                           AppearanceCase{"lightOnADarkMenuBar", sim::MenuBarAppearance::dark, true}),
+                         ::testing::Values(AppearanceCase{"darkOnALightMenuBar", sim::MenuBarAppearance::light},
+                                           AppearanceCase{"lightOnADarkMenuBar", sim::MenuBarAppearance::dark}),
                          CaseName());
 
 TEST_F(DividerGlyphTest, TheGlyphFollowsAChangeOfAppearance) {
