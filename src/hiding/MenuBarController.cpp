@@ -40,7 +40,7 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
-    configureSeparator();
+    configureDivider();
     observeSystem();
     observePreferences();
     applyPreferences();
@@ -50,8 +50,8 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
 
 MenuBarController::~MenuBarController() = default;
 
-void MenuBarController::configureSeparator() {
-    separatorItem_->setAutosaveName(separatorAutosaveName);
+void MenuBarController::configureDivider() {
+    separatorItem_->setAutosaveName(dividerAutosaveName);
     StatusBarButton& button = separatorItem_->button();
     glyph_->setParent(button.container());
     glyph_->layout();

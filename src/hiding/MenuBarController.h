@@ -29,7 +29,7 @@ namespace barlo {
 // followed by applyState(), which makes the status items match it.
 class MenuBarController {
 public:
-    static constexpr const char* separatorAutosaveName = "com.quillfen.Barlo.separator";
+    static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
     static constexpr double alwaysHiddenShownLength = 20;
@@ -78,7 +78,7 @@ public:
 
     // What the controller asks of the windows and menus above it; each
     // receiver opens its own. The menu's point is in screen space, absent
-    // for the menu attached to the separator.
+    // for the menu attached to the divider.
     const Signal<>& searchRequested() const { return searchRequested_; }
     const Signal<>& settingsRequested() const { return settingsRequested_; }
     const Signal<std::optional<Point>>& menuRequested() const { return menuRequested_; }
@@ -121,7 +121,7 @@ public:
     MenuBarItemIndex itemIndex;
 
 private:
-    void configureSeparator();
+    void configureDivider();
     void observeSystem();
     void observePreferences();
     void setState(HidingState newState);

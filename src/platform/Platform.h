@@ -6,7 +6,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/EventMonitors.h"
 #include "platform/GlobalPreferences.h"
-#include "platform/HotKeys.h"
+#include "platform/Hotkeys.h"
 #include "platform/LoginItemService.h"
 #include "platform/MenuPresenter.h"
 #include "platform/NotificationCenter.h"
@@ -43,7 +43,7 @@ struct Platform {
     EventMonitors& eventMonitors;
     QuartzEvents& quartzEvents;
     Accessibility& accessibility;
-    HotKeys& hotKeys;
+    Hotkeys& hotkeys;
     KeyboardLayout& keyboardLayout;
     PowerSources& powerSources;
     Network& network;

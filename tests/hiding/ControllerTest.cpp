@@ -36,7 +36,7 @@ TEST_F(ControllerTest, TheSeparatorIsConfiguredAsTheDivider) {
 
     EXPECT_EQ(c.separatorItem().length(), 18) << "the style's length until the collapse starts";
     EXPECT_EQ(mac->menuBar().statusArea().entry(idOf(c.separatorItem()))->autosaveName,
-              MenuBarController::separatorAutosaveName);
+              MenuBarController::dividerAutosaveName);
     EXPECT_EQ(button.toolTip(), "Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, "
                                 "right-click for options.");
     EXPECT_EQ(mac->menuBar().statusArea().placement(idOf(c.separatorItem()))->title, "Barlo divider");
@@ -61,9 +61,9 @@ struct ClickCase {
     bool opensMenu;
 };
 
-class SeparatorClicks : public ControllerFixture, public ::testing::WithParamInterface<ClickCase> {};
+class DividerClicks : public ControllerFixture, public ::testing::WithParamInterface<ClickCase> {};
 
-TEST_P(SeparatorClicks, FollowTheButtonAndModifiers) {
+TEST_P(DividerClicks, FollowTheButtonAndModifiers) {
     preferences().alwaysHiddenSection.set(GetParam().alwaysHidden);
     MenuBarController& c = startCollapsed();
     if (GetParam().startShown) {
@@ -86,7 +86,7 @@ constexpr HidingState shown{.isHidden = false, .showsAll = false};
 constexpr HidingState allShown{.isHidden = false, .showsAll = true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SeparatorClicks,
+    Cases, DividerClicks,
     ::testing::Values(
         ClickCase{"clickWhileCollapsed", false, false, false, 0, shown, {false}, false},
         ClickCase{"clickWhileShown", false, true, false, 0, collapsed, {true}, false},

@@ -22,8 +22,8 @@ struct Drawn {
 
 class DividerGlyphTest : public ControllerFixture {
 protected:
-    // The separator's button as the menu bar draws it, without a background.
-    std::optional<Drawn> drawnInSeparator() {
+    // The divider's button as the menu bar draws it, without a background.
+    std::optional<Drawn> drawnInDivider() {
         QWidget* button = controller->separatorItem().button().container();
         QImage image(button->size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -69,7 +69,7 @@ TEST_P(GlyphColours, TheGlyphIsDrawnInTheLabelColourInTheRightHandEndOfTheButton
     MenuBarController& c = showAndFadeIn();
     const int width = static_cast<int>(frameOf(c.separatorItem()).size.width);
 
-    const auto drawn = drawnInSeparator();
+    const auto drawn = drawnInDivider();
 
     ASSERT_TRUE(drawn);
     EXPECT_GE(drawn->bounds.left(), width - 22);
@@ -85,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Appearances, GlyphColours,
 TEST_F(DividerGlyphTest, TheGlyphFollowsAChangeOfAppearance) {
     showAndFadeIn();
     mac->menuBar().setAppearance(sim::MenuBarAppearance::dark);
-    EXPECT_GT(drawnInSeparator()->colour.lightness(), 200);
+    EXPECT_GT(drawnInDivider()->colour.lightness(), 200);
 }
 
 TEST_F(DividerGlyphTest, NothingIsDrawnWhileCollapsed) {
     startCollapsed();
-    EXPECT_FALSE(drawnInSeparator());
+    EXPECT_FALSE(drawnInDivider());
 }
 
 TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentredInIt) {
@@ -101,7 +101,7 @@ TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentr
     loop().fastForwardBy(seconds(1));
 
     EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24)) << "10 points before the right end of a 10-point button";
-    const auto drawn = drawnInSeparator();
+    const auto drawn = drawnInDivider();
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->bounds, QRect(2, 9, 6, 6));
 }

@@ -7,7 +7,7 @@ namespace barlo::sim {
 
 SimBarloProcess::SimBarloProcess(SimMac& mac)
     : mac_(mac), userDefaults_(mac.preferences(), SimMac::barloDomain), globalPreferences_(mac.preferences()),
-      hotKeys_(mac.runLoop(), mac.hotKeys()), application_(mac.runLoop(), mac.launchServices(), shortcuts_),
+      hotkeys_(mac.runLoop(), mac.hotkeys()), application_(mac.runLoop(), mac.launchServices(), shortcuts_),
       workspace_(mac),
       statusBar_(mac.menuBar(), mac.menus(), application_.processIdentifier()),
       accessibility_(mac.accessibility(), mac.runLoop()), eventMonitors_(mac.input()),
@@ -32,7 +32,7 @@ SimBarloProcess::SimBarloProcess(SimMac& mac)
                 .eventMonitors = eventMonitors_,
                 .quartzEvents = quartzEvents_,
                 .accessibility = accessibility_,
-                .hotKeys = hotKeys_,
+                .hotkeys = hotkeys_,
                 .keyboardLayout = mac.keyboardLayout(),
                 .powerSources = mac.powerSources(),
                 .network = mac.network(),
