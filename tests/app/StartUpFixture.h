@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/BarloMain.h"
 #include "hiding/MenuBarController.h"
 #include "platform/sim/BarePreset.h"
-#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/VirtualRunLoop.h"
+#include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +49,12 @@ protected:
     // A new Barlo process: the entry runs now, launching finishes on the loop.
     void launch() {
         quit();
-        services = mac->launchBarlo();
-        barlo = barloMain(services->platform());
-        welcomeGuide = barlo->appDelegate().welcomeGuideRequested().connect([this] {
+        running.launch(*mac);
+        welcomeGuide = barlo().appDelegate().welcomeGuideRequested().connect([this] {
             calls.push_back(std::string("welcomeGuide") + progress() +
                             (defaults().boolForKey(AppDelegate::welcomeShownKey) ? " welcomeShown" : ""));
         });
-        notifications = services->platform().defaultCenter.addObserver(
+        notifications = services().platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 posted.push_back(*notification.userInfo.at("isHidden").get<bool>());
                 hidingChanges.push_back(std::string(started() ? "started" : "starting") + progress());
@@ -78,22 +76,22 @@ protected:
         requests.clear();
         welcomeGuide.reset();
         notifications.reset();
-        barlo.reset();
-        services.reset();
+        running.quit();
     }
 
     sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
-    bool started() { return barlo->appDelegate().menuBarController() && controller().isRunning(); }
-    MenuBarController& controller() { return *barlo->appDelegate().menuBarController(); }
-    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    bool started() { return barlo().appDelegate().menuBarController() && controller().isRunning(); }
+    MenuBarController& controller() { return *barlo().appDelegate().menuBarController(); }
+    BarloProcess& barlo() { return *running.process(); }
+    sim::SimBarloProcess& services() { return *running.services(); }
+    UserDefaults& defaults() { return services().platform().standardUserDefaults; }
 
     // Where start-up stands: whether the updater has started.
     std::string progress() { return std::string(mac->softwareUpdater().starts().empty() ? "" : " updaterStarted"); }
 
     testing::TemporaryHome home;
     std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
-    std::unique_ptr<sim::SimBarloProcess> services;
-    std::unique_ptr<BarloProcess> barlo;
+    RunningBarlo running;
     std::vector<std::string> calls;
     std::vector<bool> posted;
     // Where start-up stood at each hiding notification.

@@ -43,10 +43,10 @@ protected:
         mac->accessibility().setTrusted(true);
     }
 
-    Platform& platform() { return services->platform(); }
+    Platform& platform() { return services().platform(); }
     MenuBarAccessibility accessibility() { return MenuBarAccessibility(platform()); }
     sim::StatusArea& area() { return mac->menuBar().statusArea(); }
-    pid_t barloPid() { return services->application().processIdentifier(); }
+    pid_t barloPid() { return services().application().processIdentifier(); }
 
     // Launches an app whose items are added in order, each entering left of
     // the one before.

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "app/BarloProcess.h"
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
 #include "platform/Sleep.h"
 #include "platform/sim/BarePreset.h"
-#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/SimStatusItem.h"
 #include "platform/sim/VirtualRunLoop.h"
+#include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -66,9 +65,8 @@ protected:
     // A fresh process on the same machine, its controller not started yet.
     void startProcess() {
         endProcess();
-        services = mac->launchBarlo();
-        process = std::make_unique<BarloProcess>(services->platform());
-        notifications = services->platform().defaultCenter.addObserver(
+        running.startWithoutEntry(*mac);
+        notifications = services().platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 const auto* isHidden = notification.userInfo.at("isHidden").get<bool>();
                 EXPECT_TRUE(isHidden) << "a Boolean";
@@ -81,13 +79,12 @@ protected:
         requests.clear();
         notifications.reset();
         controller.reset();
-        process.reset();
-        services.reset();
+        running.quit();
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller = std::make_unique<MenuBarController>(services->platform(), process->preferences(),
-                                                         process->ownApplicationElement());
+        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
+                                                         process().ownApplicationElement());
         recordRequests(*controller);
         return *controller;
     }
@@ -117,8 +114,10 @@ protected:
     }
 
     sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
-    Preferences& preferences() { return process->preferences(); }
-    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    BarloProcess& process() { return *running.process(); }
+    sim::SimBarloProcess& services() { return *running.services(); }
+    Preferences& preferences() { return process().preferences(); }
+    UserDefaults& defaults() { return services().platform().standardUserDefaults; }
     std::string key() { return "1512x982@0"; }
 
     int idOf(StatusItem& item) { return dynamic_cast<sim::SimStatusItem&>(item).id(); }
@@ -147,8 +146,7 @@ protected:
 
     testing::TemporaryHome home;
     std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
-    std::unique_ptr<sim::SimBarloProcess> services;
-    std::unique_ptr<BarloProcess> process;
+    RunningBarlo running;
     std::unique_ptr<MenuBarController> controller;
     // Every request of search, settings or the menu, in order.
     std::vector<std::string> calls;

@@ -256,7 +256,7 @@ TEST_F(ControllerTest, OpenSearchAsksForTheSearchPanel) {
 TEST_F(ControllerTest, OpenSettingsActivatesBarloBeforeAskingForTheWindow) {
     MenuBarController& c = startCollapsed();
     const Subscription activation =
-        services->application().activated().connect([this] { calls.emplace_back("activate"); });
+        services().application().activated().connect([this] { calls.emplace_back("activate"); });
 
     c.openSettings();
 
