@@ -7,6 +7,7 @@
 #include "platform/sim/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,9 @@
 namespace barlo::testing {
 
 namespace {
-
-// Prints parameterised cases by their `name` field.
-template <class Case>
-requires requires(const Case& testCase) { testCase.name; }
-void PrintTo(const Case& testCase, std::ostream* out) { *out << testCase.name; }
-
+// GoogleTest looks for the printer in the case's own namespace.
+using testing::PrintTo;
 } // namespace
-
-// Names parameterised cases after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-        return testCase.param.name;
-    }
-};
 
 // The bare machine, Barlo trusted, and Barlo started through its process
 // entry as the system starts it. The requests for the welcome guide, search
