@@ -3,7 +3,6 @@
 #include "app/AutomationQueue.h"
 #include "app/BarloProcess.h"
 #include "app/MainMenu.h"
-#include "app/ProgramSeams.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/MenuBarController.h"
 
@@ -20,9 +19,10 @@ void AppDelegate::applicationDidFinishLaunching() {
         return;
     }
     Platform& platform = process_.platform();
-    platform.application->setMainMenu(makeMainMenu());
+    platform.application.setMainMenu(makeMainMenu());
     Preferences& preferences = process_.preferences();
-    menuBarController_ = std::make_unique<MenuBarController>(process_, preferences);
+    menuBarController_ =
+        std::make_unique<MenuBarController>(platform, preferences, process_.ownApplicationElement());
     process_.automation().connect(*menuBarController_);
     process_.updater();
     applyFirstLaunchRule();
@@ -34,9 +34,7 @@ void AppDelegate::applyFirstLaunchRule() {
         return;
     }
     defaults.setBool(true, welcomeShownKey);
-    if (process_.seams().showWelcomeGuide) {
-        process_.seams().showWelcomeGuide(*menuBarController_);
-    }
+    welcomeGuideRequested_.emit();
 }
 
 void AppDelegate::openURLs(const std::vector<std::string>& urls) {

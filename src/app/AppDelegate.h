@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include "platform/Application.h"
+#include "platform/Signal.h"
 
 #include <memory>
 #include <string>
@@ -27,12 +30,15 @@ public:
 
     // Empty until start-up has created it; then kept for the whole process.
     MenuBarController* menuBarController() const { return menuBarController_.get(); }
+    // The first launch asks for the welcome guide, last of start-up.
+    const Signal<>& welcomeGuideRequested() const { return welcomeGuideRequested_; }
 
 private:
     void applyFirstLaunchRule();
 
     BarloProcess& process_;
     std::unique_ptr<MenuBarController> menuBarController_;
+    Signal<> welcomeGuideRequested_;
 };
 
 } // namespace barlo

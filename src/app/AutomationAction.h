@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include <optional>
 #include <string_view>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include "app/AutomationAction.h"
 #include "platform/WeakPtr.h"
 

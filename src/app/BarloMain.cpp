@@ -5,13 +5,12 @@
 
 namespace barlo {
 
-std::unique_ptr<BarloProcess> barloMain(Platform& platform, ProgramSeams seams) {
-    Application& application = *platform.application;
+std::unique_ptr<BarloProcess> barloMain(Platform& platform) {
+    Application& application = platform.application;
     auto process = std::make_unique<BarloProcess>(platform);
-    process->seams() = std::move(seams);
     application.setDelegate(&process->appDelegate());
     application.setActivationPolicy(ActivationPolicy::accessory);
-    platform.shortcuts->offer(barloShortcuts(process->automation()));
+    platform.shortcuts.offer(barloShortcuts(process->automation()));
     application.run();
     return process;
 }

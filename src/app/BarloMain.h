@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include "app/BarloProcess.h"
-#include "app/ProgramSeams.h"
 
 #include <memory>
 
@@ -11,6 +12,6 @@ namespace barlo {
 // it makes the process object with the delegate, makes Barlo an accessory
 // app, offers its shortcut actions and starts the application, whose event
 // loop the caller drives. The returned process lives as long as Barlo runs.
-std::unique_ptr<BarloProcess> barloMain(Platform& platform, ProgramSeams seams = {});
+std::unique_ptr<BarloProcess> barloMain(Platform& platform);
 
 } // namespace barlo

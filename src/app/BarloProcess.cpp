@@ -2,13 +2,12 @@
 
 #include "app/AppDelegate.h"
 #include "app/AutomationQueue.h"
-#include "app/ProgramSeams.h"
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
 
 namespace barlo {
 
-BarloProcess::BarloProcess(Platform& platform) : platform_(platform), seams_(std::make_unique<ProgramSeams>()) {}
+BarloProcess::BarloProcess(Platform& platform) : platform_(platform) {}
 
 BarloProcess::~BarloProcess() = default;
 
@@ -22,7 +21,7 @@ Preferences& BarloProcess::preferences() {
 const AXUIElement& BarloProcess::ownApplicationElement() {
     if (!ownApplicationElement_) {
         ownApplicationElement_ =
-            MenuBarAccessibility(platform_).applicationElement(platform_.application->processIdentifier());
+            MenuBarAccessibility(platform_).applicationElement(platform_.application.processIdentifier());
     }
     return ownApplicationElement_;
 }
@@ -50,7 +49,7 @@ AutomationQueue& BarloProcess::automation() {
 
 Updater& BarloProcess::updater() {
     if (!updater_) {
-        updater_ = std::make_unique<Updater>(*platform_.updater, *platform_.application);
+        updater_ = std::make_unique<Updater>(platform_.updater, platform_.application);
     }
     return *updater_;
 }

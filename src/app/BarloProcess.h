@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include "discovery/ItemArrangementStore.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
@@ -12,7 +14,6 @@ namespace barlo {
 class AppDelegate;
 class AutomationQueue;
 class Updater;
-struct ProgramSeams;
 
 // One Barlo process: the platform it runs on and its single instances, each
 // created on first use and kept until the process ends. There are no
@@ -27,8 +28,6 @@ public:
 
     Platform& platform() { return platform_; }
 
-    // What the parts of Barlo built later do for the ones built now.
-    ProgramSeams& seams() { return *seams_; }
     // The application's delegate, kept for the whole process.
     AppDelegate& appDelegate();
     // The automation commands' queue and their connected controller.
@@ -48,7 +47,6 @@ private:
     std::unique_ptr<Preferences> preferences_;
     AXUIElement ownApplicationElement_;
     std::unique_ptr<ItemArrangementStore> itemArrangementStore_;
-    std::unique_ptr<ProgramSeams> seams_;
     std::unique_ptr<AutomationQueue> automation_;
     std::unique_ptr<Updater> updater_;
     // Last: the controller it holds uses the other single instances.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/AppLibrary.h"
+
 #include "platform/Menu.h"
 
 #include <memory>

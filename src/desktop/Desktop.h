@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/RunningBarlo.h"
+#include "running/RunningBarlo.h"
 #include "desktop/window/DesktopWindow.h"
 #include "platform/sim/SimMac.h"
 

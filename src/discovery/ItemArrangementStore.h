@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/DiscoveryLibrary.h"
+
 #include "discovery/ItemArrangement.h"
 #include "platform/UserDefaults.h"
 

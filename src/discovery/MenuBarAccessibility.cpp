@@ -7,7 +7,7 @@
 namespace barlo {
 
 MenuBarAccessibility::MenuBarAccessibility(Platform& platform)
-    : accessibility_(platform.accessibility), workspace_(platform.workspace), quartzEvents_(platform.quartzEvents),
+    : accessibility_(&platform.accessibility), workspace_(&platform.workspace), quartzEvents_(&platform.quartzEvents),
       runLoop_(&platform.runLoop), background_(&platform.background) {
     assert(accessibility_ && workspace_ && quartzEvents_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/DiscoveryLibrary.h"
+
 #include "discovery/MenuBarExtra.h"
 #include "platform/InBackground.h"
 #include "platform/Platform.h"

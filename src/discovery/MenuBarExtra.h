@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/DiscoveryLibrary.h"
+
 #include "platform/Geometry.h"
 
 #include <string>

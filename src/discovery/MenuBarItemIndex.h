@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/DiscoveryLibrary.h"
+
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemInfo.h"
 #include "discovery/MenuBarItemScanner.h"

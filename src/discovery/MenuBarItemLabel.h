@@ -1,5 +1,7 @@
 #pragma once
 
+#include "discovery/DiscoveryLibrary.h"
+
 #include "discovery/MenuBarItemInfo.h"
 
 #include <QWidget>

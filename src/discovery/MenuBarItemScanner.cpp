@@ -90,9 +90,9 @@ std::string durationText(Duration elapsed) { return formatFixed(toSeconds(elapse
 } // namespace
 
 MenuBarItemScanner::MenuBarItemScanner(Platform& platform)
-    : accessibility_(platform), ax_(platform.accessibility), workspace_(platform.workspace),
-      application_(platform.application), runLoop_(&platform.runLoop), background_(&platform.background),
-      log_(platform.log, "com.quillfen.Barlo", "scan") {}
+    : accessibility_(platform), ax_(&platform.accessibility), workspace_(&platform.workspace),
+      application_(&platform.application), runLoop_(&platform.runLoop), background_(&platform.background),
+      log_(platform.log, "scan") {}
 
 Task<MenuBarItemScanner::Scan> MenuBarItemScanner::scan() const { return scanning(*this); }
 

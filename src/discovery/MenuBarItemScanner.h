@@ -1,5 +1,8 @@
 #pragma once
 
+#include "discovery/DiscoveryLibrary.h"
+#include "discovery/DividerTitles.h"
+
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemInfo.h"
 #include "platform/Logger.h"
@@ -20,8 +23,6 @@ namespace barlo {
 class MenuBarItemScanner {
 public:
     // The accessibility titles of Barlo's own dividers.
-    static constexpr std::string_view dividerTitle = "Barlo divider";
-    static constexpr std::string_view alwaysHiddenDividerTitle = "Barlo always-hidden divider";
 
     // A running application, as the main thread saw it.
     struct App {

@@ -13,7 +13,7 @@ namespace barlo {
 namespace {
 
 std::string currentDisplayKey(MenuBarController& controller) {
-    return displayKey(controller.platform().screens->screens());
+    return displayKey(controller.platform().screens.screens());
 }
 
 // The menu bar honoured width W when the divider is at least W − 1 wide and
@@ -51,7 +51,7 @@ Task<double> computeHiddenWidth(WeakPtr<MenuBarController> controller) {
     if (!(self = controller.get())) {
         co_return 0;
     }
-    const auto shown = self->ownItemFrame(MenuBarController::separatorTitle);
+    const auto shown = self->ownItemFrame(dividerTitle);
     if (!shown) {
         self->log().error("cannot read own separator frame; falling back");
         co_return uncalibratedFraction * self->mainScreenWidth();
@@ -64,7 +64,7 @@ Task<double> computeHiddenWidth(WeakPtr<MenuBarController> controller) {
         if (!(self = controller.get())) {
             co_return 0;
         }
-        if (grewLeft(self->ownItemFrame(MenuBarController::separatorTitle), candidate, *shown)) {
+        if (grewLeft(self->ownItemFrame(dividerTitle), candidate, *shown)) {
             co_return storeCalibrated(*self, candidate, key);
         }
     }
@@ -86,7 +86,7 @@ Task<> collapseHiddenSection(WeakPtr<MenuBarController> controller) {
         if (!self || !self->state().isHidden) {
             co_return;
         }
-        if (honours(self->ownItemFrame(MenuBarController::separatorTitle), width)) {
+        if (honours(self->ownItemFrame(dividerTitle), width)) {
             self->log().info("hidden: separator width %{public}f", width);
             co_return;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 #include "platform/Task.h"
 #include "platform/WeakPtr.h"
 
@@ -12,7 +14,7 @@ inline constexpr Duration calibrationStartSettle = seconds(0.15);
 inline constexpr Duration candidateSettle = seconds(0.2);
 inline constexpr Duration collapseSettle = seconds(0.1);
 
-// Collapses the hidden section: sets the separator to the hidden width and
+// Collapses the hidden section: sets the divider to the hidden width and
 // verifies through accessibility that the menu bar honoured it, retrying
 // once, then recalibrating, then giving up.
 Task<> collapseHiddenSection(WeakPtr<MenuBarController> controller);

@@ -2,6 +2,7 @@
 
 #include "platform/Sleep.h"
 #include "platform/qt/SymbolPainter.h"
+#include "platform/qt/TemplateTint.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -16,16 +17,6 @@ namespace {
 
 // Steps of the fade, about one per display refresh.
 constexpr Duration fadeFrame = std::chrono::microseconds(16'667);
-
-QImage tinted(const QImage& symbol, const QColor& colour) {
-    QImage copy(symbol.size(), QImage::Format_ARGB32_Premultiplied);
-    copy.fill(Qt::transparent);
-    QPainter painter(&copy);
-    painter.drawImage(QPoint(0, 0), symbol);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillRect(copy.rect(), colour);
-    return copy;
-}
 
 } // namespace
 
@@ -66,7 +57,7 @@ void DividerGlyphView::paintEvent(QPaintEvent*) {
     if (!symbol) {
         return;
     }
-    const QImage image = tinted(*symbol, palette().color(QPalette::WindowText));
+    const QImage image = tintedTemplate(*symbol, palette().color(QPalette::WindowText));
     const QPoint at(static_cast<int>(std::round((width() - image.width()) / 2.0)),
                     static_cast<int>(std::round((height() - image.height()) / 2.0)));
     QPainter painter(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 #include "platform/RunLoop.h"
 #include "platform/Task.h"
 #include "platform/Time.h"
@@ -10,7 +12,7 @@
 
 namespace barlo {
 
-// The glyph at the right end of the separator while the hidden section is
+// The glyph at the right end of the divider while the hidden section is
 // shown: the style's symbol in the label colour of the menu bar (the host's
 // window-text colour). It never takes the mouse: clicks go to the button.
 class DividerGlyphView final : public QWidget {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 namespace barlo {
 
 // Whether the icons left of the dividers are collapsed. Every operation keeps
 // `showsAll` false while `isHidden` is true.
 struct HidingState {
-    // The hidden section (left of the separator) is collapsed.
+    // The hidden section (left of the divider) is collapsed.
     bool isHidden = true;
     // The always-hidden section is shown as well.
     bool showsAll = false;

@@ -1,7 +1,5 @@
 #include "hiding/MenuBarController.h"
 
-#include "app/BarloProcess.h"
-#include "app/ProgramSeams.h"
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/CalibrationCandidates.h"
 #include "hiding/CollapseSequence.h"
@@ -14,8 +12,6 @@
 namespace barlo {
 
 namespace {
-
-constexpr const char* subsystem = "com.quillfen.Barlo";
 
 // Sent on left and right mouse up.
 constexpr EventMask dividerActionMask = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
@@ -36,43 +32,37 @@ bool asksForMenu(const std::optional<InputEvent>& event) {
 
 } // namespace
 
-MenuBarController::MenuBarController(BarloProcess& process, Preferences& sharedPreferences)
-    : preferences(sharedPreferences), calibration(process.platform().standardUserDefaults),
-      itemIndex(process.platform()), process_(process), platform_(process.platform()), seams_(process.seams().hiding),
-      log_(platform_.log, subsystem, "menubar"), triggersLog_(platform_.log, subsystem, "triggers") {
+MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences,
+                                     const AXUIElement& ownApplicationElement)
+    : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
+      platform_(platform), ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar"),
+      revealPolicy_(*this, platform, sharedPreferences) {
     const DividerStyle style = preferences.dividerStyle.get();
-    separatorItem_ = platform_.statusBar->statusItem(DividerStyles::dividerLength(style));
+    separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
-    configureSeparator();
-    callSeam(
-        seams_.setEmptyBarActions, [self = weakPtr()] { self ? self->emptyBarClicked() : void(); },
-        [self = weakPtr()] { self ? self->emptyBarHovered() : void(); });
+    configureDivider();
     observeSystem();
     observePreferences();
     applyPreferences();
-    callSeam(seams_.installOverflowRightClickMonitor, *this);
-    callSeam(seams_.installClickTap, *this);
     applyState();
-    callSeam(seams_.setToastAnchorProvider, [self = weakPtr()] { return self ? self->toastAnchor() : ToastAnchor{}; });
-    callSeam(seams_.startNewItemWatcher, *this);
     isRunning_ = true;
 }
 
 MenuBarController::~MenuBarController() = default;
 
-void MenuBarController::configureSeparator() {
-    separatorItem_->setAutosaveName(separatorAutosaveName);
+void MenuBarController::configureDivider() {
+    separatorItem_->setAutosaveName(dividerAutosaveName);
     StatusBarButton& button = separatorItem_->button();
     glyph_->setParent(button.container());
     glyph_->layout();
     glyph_->setVisible(!state_.isHidden);
     button.setToolTip("Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, right-click for "
                       "options.");
-    button.setAccessibilityTitle(separatorTitle);
+    button.setAccessibilityTitle(std::string(dividerTitle));
     button.setAccessibilityHelp("Click to hide or show menu bar items to the left of the divider.");
     button.setAccessibilityCustomActions({{.name = "Barlo options", .handler = [self = weakPtr()] {
                                                if (self) {
-                                                   callSeam(self->seams_.showDividerMenu, *self);
+                                                   self->menuRequested_.emit(std::nullopt);
                                                }
                                                return true;
                                            }}});
@@ -84,27 +74,14 @@ void MenuBarController::observeSystem() {
     observations_.push_back(
         platform_.defaultCenter.addObserver(applicationDidChangeScreenParametersNotification,
                                             [this](const Notification&) { later(&MenuBarController::applyState); }));
-    observations_.push_back(
-        platform_.workspace->addObserver(WorkspaceNotificationName::willSleep, [this](const WorkspaceNotification&) {
-            later(&MenuBarController::willSleep);
-        }));
-    observations_.push_back(
-        platform_.workspace->addObserver(WorkspaceNotificationName::didWake,
-                                         [this](const WorkspaceNotification&) { later(&MenuBarController::didWake); }));
 }
 
-// One deferred re-application per change of an observed preference.
+// One deferred re-application per change of a preference the controller
+// applies; the subsystems it owns observe their own.
 void MenuBarController::observePreferences() {
     const auto reapply = [this](const auto&) { later(&MenuBarController::applyPreferences); };
-    observations_.push_back(preferences.toggleHotkey.observe(reapply));
-    observations_.push_back(preferences.searchHotkey.observe(reapply));
     observations_.push_back(preferences.dividerStyle.observe(reapply));
-    observations_.push_back(preferences.showOnEmptyClick.observe(reapply));
-    observations_.push_back(preferences.showOnHover.observe(reapply));
     observations_.push_back(preferences.alwaysHiddenSection.observe(reapply));
-    observations_.push_back(preferences.showOnLowBattery.observe(reapply));
-    observations_.push_back(preferences.lowBatteryThreshold.observe(reapply));
-    observations_.push_back(preferences.showOnNetworkChange.observe(reapply));
 }
 
 void MenuBarController::later(void (MenuBarController::*job)()) {
@@ -119,7 +96,7 @@ void MenuBarController::later(void (MenuBarController::*job)()) {
 void MenuBarController::setState(HidingState newState) {
     const HidingState old = std::exchange(state_, newState);
     if (old != newState) {
-        triggerRehideTask_.cancel();
+        revealPolicy_.stateDidChange();
     }
     if (old.isHidden != newState.isHidden) {
         platform_.defaultCenter.post({.name = hidingDidChangeNotification,
@@ -157,10 +134,7 @@ void MenuBarController::applyState() {
         });
     }
     applyAlwaysHiddenDivider();
-    scheduleRehide();
-    updateOutsideClickMonitor();
-    hiddenSeparatorOriginX.reset();
-    callSeam(seams_.startOverflowWatch, *this);
+    revealPolicy_.stateDidApply();
 }
 
 void MenuBarController::applyAlwaysHiddenDivider() {
@@ -177,12 +151,12 @@ void MenuBarController::applyAlwaysHiddenDivider() {
 }
 
 double MenuBarController::mainScreenWidth() const {
-    const auto screen = platform_.screens->mainScreen();
+    const auto screen = platform_.screens.mainScreen();
     return screen ? screen->frame.size.width : fallbackScreenWidth;
 }
 
 double MenuBarController::alwaysHiddenCollapsedWidth() const {
-    const auto stored = calibration.width(displayKey(platform_.screens->screens()));
+    const auto stored = calibration.width(displayKey(platform_.screens.screens()));
     return stored ? *stored : std::floor(alwaysHiddenFallbackFraction * mainScreenWidth());
 }
 
@@ -190,39 +164,27 @@ void MenuBarController::applyPreferences() {
     glyph_->setStyle(preferences.dividerStyle.get());
     glyph_->layout();
     glyph_->update();
-    callSeam(seams_.configureEmptyBarTrigger, preferences.showOnEmptyClick.get(), preferences.showOnHover.get());
     syncAlwaysHiddenDivider();
-    callSeam(seams_.syncConditionTriggers, *this);
     if (!state_.isHidden) {
         separatorItem_->setLength(dividerLength());
-    }
-    if (seams_.registerHotkey) {
-        if (seams_.registerHotkey(HotkeySlot::toggle, preferences.toggleHotkey.get(),
-                                  [self = weakPtr()] { self ? self->toggle() : void(); })) {
-            log_.error("toggle hotkey could not be registered");
-        }
-        if (seams_.registerHotkey(HotkeySlot::search, preferences.searchHotkey.get(),
-                                  [self = weakPtr()] { self ? self->openSearch() : void(); })) {
-            log_.error("search hotkey could not be registered");
-        }
     }
 }
 
 void MenuBarController::syncAlwaysHiddenDivider() {
     const bool wanted = preferences.alwaysHiddenSection.get();
     if (wanted && !alwaysHiddenItem_) {
-        alwaysHiddenItem_ = platform_.statusBar->statusItem(alwaysHiddenShownLength);
+        alwaysHiddenItem_ = platform_.statusBar.statusItem(alwaysHiddenShownLength);
         alwaysHiddenItem_->setAutosaveName(alwaysHiddenAutosaveName);
         StatusBarButton& button = alwaysHiddenItem_->button();
         button.setToolTip("Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others are "
                           "shown. Click to tuck them away again.");
-        button.setAccessibilityTitle(alwaysHiddenTitle);
+        button.setAccessibilityTitle(std::string(alwaysHiddenDividerTitle));
         button.setAccessibilityHelp("Click to tuck away the always-hidden menu bar items again.");
         button.setAction([self = weakPtr()] { self ? self->alwaysHiddenClicked() : void(); });
         button.sendActionOn(dividerActionMask);
         isRunning_ ? showAll() : applyState();
     } else if (!wanted && alwaysHiddenItem_) {
-        platform_.statusBar->removeStatusItem(alwaysHiddenItem_);
+        platform_.statusBar.removeStatusItem(alwaysHiddenItem_);
         alwaysHiddenItem_.reset();
         if (state_.showsAll) {
             setState({.isHidden = false, .showsAll = false});
@@ -233,9 +195,9 @@ void MenuBarController::syncAlwaysHiddenDivider() {
 }
 
 void MenuBarController::separatorClicked() {
-    const auto event = platform_.application->currentEvent();
+    const auto event = platform_.application.currentEvent();
     if (asksForMenu(event)) {
-        callSeam(seams_.showDividerMenu, *this);
+        menuRequested_.emit(std::nullopt);
     } else if (alwaysHiddenItem_ && event && (event->flags & ModifierFlag::option) != 0) {
         showAll();
     } else {
@@ -244,22 +206,19 @@ void MenuBarController::separatorClicked() {
 }
 
 void MenuBarController::alwaysHiddenClicked() {
-    if (asksForMenu(platform_.application->currentEvent())) {
-        callSeam(seams_.popUpDividerMenu, *this, platform_.eventMonitors->mouseLocation());
+    if (asksForMenu(platform_.application.currentEvent())) {
+        menuRequested_.emit(platform_.eventMonitors.mouseLocation());
     } else {
         tuckAlwaysHidden();
     }
 }
 
-void MenuBarController::openSearch() {
-    callSeam(seams_.markSearchUsed);
-    callSeam(seams_.presentSearchPanel, *this);
-}
+void MenuBarController::openSearch() { searchRequested_.emit(); }
 
+// Barlo comes forward first, so that the settings window opens in front.
 void MenuBarController::openSettings() {
-    callSeam(seams_.makeSettingsWindow);
-    platform_.application->activate();
-    callSeam(seams_.bringSettingsWindowForward);
+    platform_.application.activate();
+    settingsRequested_.emit();
 }
 
 void MenuBarController::recalibrate() {
@@ -299,17 +258,17 @@ void MenuBarController::releaseHold(bool takenWhileHidden) {
     }
 }
 
-ToastAnchor MenuBarController::toastAnchor() const {
+ToastAnchor MenuBarController::toastAnchor(const std::optional<Rect>& overflowButton) const {
     std::optional<double> centre;
     const Rect window = separatorItem_->button().windowFrame();
     if (state_.isHidden) {
-        if (overflowButtonRect) {
-            centre = overflowButtonRect->midX();
+        if (overflowButton) {
+            centre = overflowButton->midX();
         }
     } else if (!window.isEmpty()) {
         centre = window.maxX() - dividerLength() / 2;
     }
-    const std::vector<ScreenInfo> screens = platform_.screens->screens();
+    const std::vector<ScreenInfo> screens = platform_.screens.screens();
     std::optional<ScreenInfo> windowScreen;
     if (!window.isEmpty()) {
         windowScreen = screenUnderPointer(window.center(), screens);
@@ -327,12 +286,12 @@ ToastAnchor MenuBarController::toastAnchor() const {
             }
         }
     }
-    return {centre, windowScreen ? windowScreen : platform_.screens->mainScreen()};
+    return {centre, windowScreen ? windowScreen : platform_.screens.mainScreen()};
 }
 
 std::optional<Rect> MenuBarController::ownItemFrame(std::string_view title) const {
     const MenuBarAccessibility accessibility(platform_);
-    for (const MenuBarExtra& extra : accessibility.extras(process_.ownApplicationElement())) {
+    for (const MenuBarExtra& extra : accessibility.extras(ownApplicationElement_)) {
         if (extra.title == title) {
             return extra.frame;
         }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
+#include "discovery/DividerTitles.h"
 #include "discovery/MenuBarItemIndex.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/DividerGlyphView.h"
-#include "hiding/HidingSeams.h"
 #include "hiding/HidingState.h"
+#include "hiding/RevealPolicy.h"
+#include "hiding/ToastAnchor.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
+#include "platform/Signal.h"
 #include "platform/Task.h"
 #include "platform/WeakPtr.h"
 #include "settings/Preferences.h"
@@ -19,16 +24,12 @@
 
 namespace barlo {
 
-class BarloProcess;
-
 // The heart of Barlo: the divider status items and the hidden/shown state of
 // the icons left of them. Every request becomes one assignment of `state`
 // followed by applyState(), which makes the status items match it.
 class MenuBarController {
 public:
-    static constexpr const char* separatorTitle = "Barlo divider";
-    static constexpr const char* alwaysHiddenTitle = "Barlo always-hidden divider";
-    static constexpr const char* separatorAutosaveName = "com.quillfen.Barlo.separator";
+    static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
     static constexpr double alwaysHiddenShownLength = 20;
@@ -55,8 +56,9 @@ public:
     };
 
     // Runs the creation sequence: the divider enters the menu bar and the
-    // hidden section starts collapsing.
-    MenuBarController(BarloProcess& process, Preferences& sharedPreferences);
+    // hidden section starts collapsing. `ownApplicationElement` is Barlo's
+    // own accessibility element, through which it reads its dividers' frames.
+    MenuBarController(Platform& platform, Preferences& sharedPreferences, const AXUIElement& ownApplicationElement);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
@@ -71,7 +73,15 @@ public:
     bool anythingHidden() const { return state_.anythingHidden(alwaysHiddenItem_ != nullptr); }
     const Logger& log() const { return log_; }
     Platform& platform() { return platform_; }
+    RevealPolicy& revealPolicy() { return revealPolicy_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
+
+    // What the controller asks of the windows and menus above it; each
+    // receiver opens its own. The menu's point is in screen space, absent
+    // for the menu attached to the divider.
+    const Signal<>& searchRequested() const { return searchRequested_; }
+    const Signal<>& settingsRequested() const { return settingsRequested_; }
+    const Signal<std::optional<Point>>& menuRequested() const { return menuRequested_; }
 
     // State operations.
     void toggle();
@@ -94,7 +104,9 @@ public:
 
     // Waits holdSettle when this hold is the one that brings the icons back.
     static Task<Hold> takeHold(WeakPtr<MenuBarController> controller);
-    ToastAnchor toastAnchor() const;
+    // Where toasts appear; `overflowButton` is the system overflow button's
+    // last known frame (accessibility space).
+    ToastAnchor toastAnchor(const std::optional<Rect>& overflowButton) const;
     // The frame (accessibility space) of Barlo's own status item with this
     // title, read through accessibility; nothing when it cannot be read.
     std::optional<Rect> ownItemFrame(std::string_view title) const;
@@ -103,60 +115,36 @@ public:
     double mainScreenWidth() const;
     double dividerLength() const { return DividerStyles::dividerLength(preferences.dividerStyle.get()); }
 
-    // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
-    void revealForTrigger(const std::string& reason);
-
     Preferences& preferences;
     CalibrationStore calibration;
     // The last scan of the menu bar, empty until something refreshes it.
     MenuBarItemIndex itemIndex;
 
-    // Kept here for the overflow watch and its click interception.
-    TaskHandle overflowWatchTask;
-    std::optional<double> hiddenSeparatorOriginX;
-    Subscription overflowRightClickMonitor;
-    std::unique_ptr<EventTap> clickTap;
-    std::optional<Rect> overflowButtonRect;
-    bool swallowNextMouseUp = false;
-    // The pending network decision of the network trigger.
-    TaskHandle networkTickTask;
-
 private:
-    void configureSeparator();
+    void configureDivider();
     void observeSystem();
     void observePreferences();
     void setState(HidingState newState);
     void syncAlwaysHiddenDivider();
     void applyAlwaysHiddenDivider();
-    void scheduleRehide();
-    void updateOutsideClickMonitor();
-    void outsideClick();
-    void emptyBarClicked();
-    void emptyBarHovered();
-    void willSleep();
-    void didWake();
     void releaseHold(bool takenWhileHidden);
     // Runs `job` on the main loop later, if the controller is still there.
     void later(void (MenuBarController::*job)());
-    static Task<> rehideAfter(WeakPtr<MenuBarController> controller, Duration delay);
-    static Task<> triggerRehideAfter(WeakPtr<MenuBarController> controller, Duration delay);
 
-    BarloProcess& process_;
     Platform& platform_;
-    const HidingSeams& seams_;
+    const AXUIElement& ownApplicationElement_;
     Logger log_;
-    Logger triggersLog_;
     std::shared_ptr<StatusItem> separatorItem_;
     std::unique_ptr<DividerGlyphView> glyph_;
     HidingState state_;
     std::shared_ptr<StatusItem> alwaysHiddenItem_;
     bool isRunning_ = false;
-    TaskHandle rehideTask_;
-    Subscription outsideClickMonitor_;
     TaskHandle calibrationTask_;
     int holdsShown_ = 0;
-    TaskHandle triggerRehideTask_;
-    bool isAsleep_ = false;
+    RevealPolicy revealPolicy_;
+    Signal<> searchRequested_;
+    Signal<> settingsRequested_;
+    Signal<std::optional<Point>> menuRequested_;
     std::vector<Subscription> observations_;
     WeakPtrFactory<MenuBarController> weak_{this};
 };

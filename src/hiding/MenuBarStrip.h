@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hiding/HidingLibrary.h"
+
 #include "platform/Geometry.h"
 #include "platform/Screens.h"
 

@@ -1,6 +1,5 @@
-// The reveal and re-hide policy of MenuBarController: the timers that hide
-// the section again, the outside click, the reveals for machine conditions
-// and for the empty menu bar, sleep and wake.
+#include "hiding/RevealPolicy.h"
+
 #include "hiding/MenuBarController.h"
 #include "hiding/MenuBarStrip.h"
 #include "platform/Sleep.h"
@@ -13,84 +12,88 @@ constexpr EventMask mouseDowns = eventMask(EventType::leftMouseDown) | eventMask
 
 } // namespace
 
-void MenuBarController::scheduleRehide() {
+RevealPolicy::RevealPolicy(MenuBarController& controller, Platform& platform, Preferences& preferences)
+    : controller_(controller), platform_(platform), preferences_(preferences), log_(platform.log, "triggers") {}
+
+void RevealPolicy::stateDidApply() {
+    scheduleRehide();
+    updateOutsideClickMonitor();
+}
+
+void RevealPolicy::scheduleRehide() {
     rehideTask_.cancel();
-    const double delay = preferences.rehideDelay.get();
-    if (preferences.autoRehideEnabled.get() && !state_.isHidden && delay > 0) {
-        rehideTask_ = spawn(platform_.runLoop, rehideAfter(weakPtr(), seconds(delay)));
+    const double delay = preferences_.rehideDelay.get();
+    if (preferences_.autoRehideEnabled.get() && !controller_.state().isHidden && delay > 0) {
+        rehideTask_ = spawn(platform_.runLoop, rehideAfter(weak_.getWeakPtr(), seconds(delay)));
     }
 }
 
-Task<> MenuBarController::rehideAfter(WeakPtr<MenuBarController> controller, Duration delay) {
+Task<> RevealPolicy::rehideAfter(WeakPtr<RevealPolicy> policy, Duration delay) {
     auto pause = sleepFor(delay);
     co_await pause;
-    if (MenuBarController* self = controller.get()) {
-        self->hide();
+    if (RevealPolicy* self = policy.get()) {
+        self->controller_.hide();
     }
 }
 
-void MenuBarController::updateOutsideClickMonitor() {
+void RevealPolicy::updateOutsideClickMonitor() {
     outsideClickMonitor_.reset();
-    if (state_.isHidden || !preferences.rehideOnOutsideClick.get()) {
+    if (controller_.state().isHidden || !preferences_.rehideOnOutsideClick.get()) {
         return;
     }
     outsideClickMonitor_ =
-        platform_.eventMonitors->addGlobalMonitor(mouseDowns, [this](const InputEvent&) { outsideClick(); });
+        platform_.eventMonitors.addGlobalMonitor(mouseDowns, [this](const InputEvent&) { outsideClick(); });
 }
 
-void MenuBarController::outsideClick() {
-    const Point location = platform_.eventMonitors->mouseLocation();
-    if (!isInMenuBarStrip(location, platform_.screens->screens(), platform_.statusBar->thickness())) {
-        later(&MenuBarController::hide);
-    }
-}
-
-void MenuBarController::revealForTrigger(const std::string& reason) {
-    if (!state_.isHidden) {
-        triggersLog_.info("%{public}s: already shown", reason);
+// Hides on a later turn: the monitor that calls this is replaced by the hiding.
+void RevealPolicy::outsideClick() {
+    const Point location = platform_.eventMonitors.mouseLocation();
+    if (isInMenuBarStrip(location, platform_.screens.screens(), platform_.statusBar.thickness())) {
         return;
     }
-    if (holdsShown_ != 0) {
-        triggersLog_.info("%{public}s: section held open", reason);
-        return;
-    }
-    const double delay = preferences.rehideDelay.get();
-    triggersLog_.info("%{public}s: showing for %{public}f s", reason, delay);
-    show();
-    triggerRehideTask_ = spawn(platform_.runLoop, triggerRehideAfter(weakPtr(), seconds(delay)));
+    platform_.runLoop.post([controller = controller_.weakPtr()] {
+        if (MenuBarController* self = controller.get()) {
+            self->hide();
+        }
+    });
 }
 
-Task<> MenuBarController::triggerRehideAfter(WeakPtr<MenuBarController> controller, Duration delay) {
+void RevealPolicy::revealForTrigger(const std::string& reason) {
+    if (!controller_.state().isHidden) {
+        log_.info("%{public}s: already shown", reason);
+        return;
+    }
+    if (controller_.holdsShown() != 0) {
+        log_.info("%{public}s: section held open", reason);
+        return;
+    }
+    const double delay = preferences_.rehideDelay.get();
+    log_.info("%{public}s: showing for %{public}f s", reason, delay);
+    controller_.show();
+    triggerRehideTask_ = spawn(platform_.runLoop, triggerRehideAfter(weak_.getWeakPtr(), seconds(delay)));
+}
+
+Task<> RevealPolicy::triggerRehideAfter(WeakPtr<RevealPolicy> policy, Duration delay) {
     auto pause = sleepFor(delay);
     co_await pause;
-    if (MenuBarController* self = controller.get()) {
+    if (RevealPolicy* self = policy.get()) {
         self->triggerRehideTask_.cancel();
-        if (self->holdsShown_ == 0) {
-            self->hide();
+        if (self->controller_.holdsShown() == 0) {
+            self->controller_.hide();
         }
     }
 }
 
-void MenuBarController::emptyBarClicked() {
-    if (holdsShown_ == 0) {
-        toggle();
+void RevealPolicy::emptyBarClicked() {
+    if (controller_.holdsShown() == 0) {
+        controller_.toggle();
     }
 }
 
-void MenuBarController::emptyBarHovered() {
-    if (holdsShown_ == 0 && state_.isHidden) {
-        show();
+void RevealPolicy::emptyBarHovered() {
+    if (controller_.holdsShown() == 0 && controller_.state().isHidden) {
+        controller_.show();
     }
-}
-
-void MenuBarController::willSleep() {
-    isAsleep_ = true;
-    networkTickTask.cancel();
-}
-
-void MenuBarController::didWake() {
-    isAsleep_ = false;
-    callSeam(seams_.networkTriggerDidWake, *this);
 }
 
 } // namespace barlo

@@ -8,19 +8,20 @@
 
 namespace barlo {
 
-// Writes the program's lines to one category of its subsystem.
+// Writes the program's lines to one category of Barlo's subsystem.
 class Logger {
 public:
-    Logger(UnifiedLog& log, std::string subsystem, std::string category)
-        : log_(log), subsystem_(std::move(subsystem)), category_(std::move(category)) {}
+    static constexpr const char* subsystem = "com.quillfen.Barlo";
+
+    Logger(UnifiedLog& log, std::string category) : log_(log), category_(std::move(category)) {}
 
     template <class... Arguments>
     void info(std::string_view format, const Arguments&... arguments) const {
-        log_.log(subsystem_, category_, LogLevel::info, format, {argument(arguments)...});
+        log_.log(subsystem, category_, LogLevel::info, format, {argument(arguments)...});
     }
     template <class... Arguments>
     void error(std::string_view format, const Arguments&... arguments) const {
-        log_.log(subsystem_, category_, LogLevel::error, format, {argument(arguments)...});
+        log_.log(subsystem, category_, LogLevel::error, format, {argument(arguments)...});
     }
 
 private:
@@ -38,7 +39,6 @@ private:
     }
 
     UnifiedLog& log_;
-    std::string subsystem_;
     std::string category_;
 };
 

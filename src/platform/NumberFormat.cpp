@@ -24,6 +24,12 @@ std::string formatFixed(double value, int decimals) {
 
 std::string formatFloat(double value) { return formatFixed(value, 6); }
 
+std::string formatShortest(double value) {
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return {buffer.data(), result.ptr};
+}
+
 std::string formatInteger(std::int64_t value) {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

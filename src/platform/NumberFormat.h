@@ -12,6 +12,8 @@ namespace barlo {
 std::string formatFixed(double value, int decimals);
 // As C's "%f": six decimals ("483.000000").
 std::string formatFloat(double value);
+// The fewest digits that read back as the same double ("0.1", "483", "1e+20").
+std::string formatShortest(double value);
 std::string formatInteger(std::int64_t value);
 
 } // namespace barlo

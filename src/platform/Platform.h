@@ -6,7 +6,7 @@
 #include "platform/BundleInfo.h"
 #include "platform/EventMonitors.h"
 #include "platform/GlobalPreferences.h"
-#include "platform/HotKeys.h"
+#include "platform/Hotkeys.h"
 #include "platform/LoginItemService.h"
 #include "platform/MenuPresenter.h"
 #include "platform/NotificationCenter.h"
@@ -24,7 +24,7 @@
 namespace barlo {
 
 // Every macOS service one Barlo process reaches, as the machine hands it to
-// the process entry. Groups that are not there yet are null.
+// the process entry.
 struct Platform {
     RunLoop& runLoop;
     BackgroundExecutor& background;
@@ -34,24 +34,23 @@ struct Platform {
     NotificationCenter& defaultCenter;
     UnifiedLog& log;
     BundleInfo& bundle;
-
-    Application* application = nullptr;
-    Workspace* workspace = nullptr;
-    Screens* screens = nullptr;
-    StatusBar* statusBar = nullptr;
-    WindowServer* windows = nullptr;
-    MenuPresenter* menus = nullptr;
-    EventMonitors* eventMonitors = nullptr;
-    QuartzEvents* quartzEvents = nullptr;
-    Accessibility* accessibility = nullptr;
-    HotKeys* hotKeys = nullptr;
-    KeyboardLayout* keyboardLayout = nullptr;
-    PowerSources* powerSources = nullptr;
-    Network* network = nullptr;
-    ModalServices* modal = nullptr;
-    FileSystem* files = nullptr;
-    AppShortcuts* shortcuts = nullptr;
-    SoftwareUpdater* updater = nullptr;
+    Application& application;
+    Workspace& workspace;
+    Screens& screens;
+    StatusBar& statusBar;
+    WindowServer& windows;
+    MenuPresenter& menus;
+    EventMonitors& eventMonitors;
+    QuartzEvents& quartzEvents;
+    Accessibility& accessibility;
+    Hotkeys& hotkeys;
+    KeyboardLayout& keyboardLayout;
+    PowerSources& powerSources;
+    Network& network;
+    ModalServices& modal;
+    FileSystem& files;
+    AppShortcuts& shortcuts;
+    SoftwareUpdater& updater;
 };
 
 } // namespace barlo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsModelLibrary.h"
+
 #include "platform/PropertyValue.h"
 
 #include <cstdint>
@@ -7,7 +9,7 @@
 
 namespace barlo {
 
-// A global hot key: the virtual key code and the key event's modifier flags
+// A global hotkey: the virtual key code and the key event's modifier flags
 // as recorded. Only shift, control, option and command carry meaning; other
 // recorded bits are kept but every reader masks them away.
 struct Hotkey {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsModelLibrary.h"
+
 #include "platform/Observable.h"
 
 #include <functional>

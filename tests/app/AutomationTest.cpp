@@ -28,8 +28,8 @@ class URLDeliveries : public StartUpFixture, public ::testing::WithParamInterfac
 
 TEST_P(URLDeliveries, RunTheirCommandsInTheOrderGiven) {
     launch();
-    barlo->preferences().alwaysHiddenSection.set(GetParam().alwaysHidden);
-    loop().fastForwardBy(seconds(5));
+    barlo().preferences().alwaysHiddenSection.set(GetParam().alwaysHidden);
+    settle();
     calls.clear();
 
     for (const auto& urls : GetParam().deliveries) {
@@ -68,14 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"BARLO://SEARCH"}},
                      collapsed,
                      {},
-                     {"markSearchUsed updaterStarted", "presentSearchPanel updaterStarted"}},
+                     {"search updaterStarted"}},
         DeliveryCase{
             "settingsTwice",
             false,
             {{"barlo://settings"}, {"barlo://settings"}},
             collapsed,
             {},
-            {"makeSettingsWindow", "bringSettingsWindowForward", "makeSettingsWindow", "bringSettingsWindowForward"}},
+            {"settings", "settings"}},
         DeliveryCase{
             "otherSchemesAndNoHostDoNothing", false, {{"https://toggle", "barlo:", "barlo:toggle"}}, collapsed, {}, {}},
         DeliveryCase{"percentEscapesAreNotDecoded", false, {{"barlo://sh%6Fw"}}, collapsed, {}, {}}),
@@ -91,27 +91,27 @@ TEST(AutomationQueue, HoldsCommandsUntilAControllerIsConnected) {
 
 TEST_F(StartUpFixture, ASettingsCommandActivatesBarloEachTime) {
     launchAndSettle();
-    const int before = services->application().activations();
+    const int before = services().application().activations();
     mac->openURL("barlo://settings");
     mac->openURL("barlo://settings");
     loop().runUntilIdle();
-    EXPECT_EQ(services->application().activations(), before + 2);
+    EXPECT_EQ(services().application().activations(), before + 2);
 }
 
 TEST_F(StartUpFixture, ShortcutActionsRunWhileBarloRunsAndLaunchItWhenItDoesNot) {
     launchAndSettle();
-    const int activations = services->application().activations();
+    const int activations = services().application().activations();
     mac->runShortcutAction("Toggle Hidden Items");
     loop().runUntilIdle();
-    EXPECT_EQ(services->application().activations(), activations);
+    EXPECT_EQ(services().application().activations(), activations);
     mac->runShortcutAction("Search Menu Bar Items");
     loop().runUntilIdle();
-    EXPECT_EQ(calls.back(), "presentSearchPanel updaterStarted");
-    EXPECT_EQ(services->application().activations(), activations + 1) << "search brings Barlo to the front";
+    EXPECT_EQ(calls.back(), "search updaterStarted");
+    EXPECT_EQ(services().application().activations(), activations + 1) << "search brings Barlo to the front";
 
     quit();
     mac->runShortcutAction("Toggle Hidden Items");
-    ASSERT_TRUE(barlo) << "launched for the action";
+    ASSERT_TRUE(running.process()) << "launched for the action";
     loop().runUntilIdle();
     EXPECT_FALSE(controller().state().isHidden);
 }

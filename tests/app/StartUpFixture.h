@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/AppDelegate.h"
-#include "app/BarloMain.h"
 #include "hiding/MenuBarController.h"
 #include "platform/sim/BarePreset.h"
-#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/VirtualRunLoop.h"
+#include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,25 +19,13 @@
 namespace barlo::testing {
 
 namespace {
-
-// Prints parameterised cases by their `name` field.
-template <class Case>
-requires requires(const Case& testCase) { testCase.name; }
-void PrintTo(const Case& testCase, std::ostream* out) { *out << testCase.name; }
-
+// GoogleTest looks for the printer in the case's own namespace.
+using testing::PrintTo;
 } // namespace
 
-// Names parameterised cases after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-        return testCase.param.name;
-    }
-};
-
 // The bare machine, Barlo trusted, and Barlo started through its process
-// entry as the system starts it. The seams of search, settings and the
-// welcome guide record what reaches them, with what start-up had done by then.
+// entry as the system starts it. The requests for the welcome guide, search
+// and settings are recorded, with what start-up had done by then.
 class StartUpFixture : public ::testing::Test {
 protected:
     StartUpFixture() {
@@ -50,57 +38,56 @@ protected:
     // A new Barlo process: the entry runs now, launching finishes on the loop.
     void launch() {
         quit();
-        services = mac->launchBarlo();
-        barlo = barloMain(services->platform(), recordingSeams());
-        notifications = services->platform().defaultCenter.addObserver(
+        running.launch(*mac);
+        welcomeGuide = barlo().appDelegate().welcomeGuideRequested().connect([this] {
+            calls.push_back(std::string("welcomeGuide") + progress() +
+                            (defaults().boolForKey(AppDelegate::welcomeShownKey) ? " welcomeShown" : ""));
+        });
+        notifications = services().platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 posted.push_back(*notification.userInfo.at("isHidden").get<bool>());
+                hidingChanges.push_back(std::string(started() ? "started" : "starting") + progress());
             });
     }
-    // Launches and lets the first collapse finish.
+    // Launches and lets the first collapse finish; then records the
+    // controller's requests for search and settings.
     MenuBarController& launchAndSettle() {
         launch();
+        return settle();
+    }
+    MenuBarController& settle() {
         loop().fastForwardBy(seconds(5));
+        requests.push_back(controller().searchRequested().connect([this] { calls.push_back("search" + progress()); }));
+        requests.push_back(controller().settingsRequested().connect([this] { calls.emplace_back("settings"); }));
         return controller();
     }
     void quit() {
+        requests.clear();
+        welcomeGuide.reset();
         notifications.reset();
-        barlo.reset();
-        services.reset();
+        running.quit();
     }
 
     sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
-    MenuBarController& controller() { return *barlo->appDelegate().menuBarController(); }
-    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    bool started() { return barlo().appDelegate().menuBarController() && controller().isRunning(); }
+    MenuBarController& controller() { return *barlo().appDelegate().menuBarController(); }
+    BarloProcess& barlo() { return *running.process(); }
+    sim::SimBarloProcess& services() { return *running.services(); }
+    UserDefaults& defaults() { return services().platform().standardUserDefaults; }
 
-    // Where start-up stands: whether the updater has started and the
-    // automation queue is connected.
+    // Where start-up stands: whether the updater has started.
     std::string progress() { return std::string(mac->softwareUpdater().starts().empty() ? "" : " updaterStarted"); }
-
-    ProgramSeams recordingSeams() {
-        ProgramSeams seams;
-        seams.hiding.markSearchUsed = [this] { calls.push_back("markSearchUsed" + progress()); };
-        seams.hiding.presentSearchPanel = [this](MenuBarController&) {
-            calls.push_back("presentSearchPanel" + progress());
-        };
-        seams.hiding.makeSettingsWindow = [this] { calls.push_back("makeSettingsWindow"); };
-        seams.hiding.bringSettingsWindowForward = [this] { calls.push_back("bringSettingsWindowForward"); };
-        seams.showWelcomeGuide = [this](MenuBarController& shownFor) {
-            const bool forTheController = &shownFor == barlo->appDelegate().menuBarController();
-            calls.push_back(std::string("showWelcomeGuide") + progress() +
-                            (defaults().boolForKey(AppDelegate::welcomeShownKey) ? " welcomeShown" : "") +
-                            (forTheController ? "" : " forAnotherController"));
-        };
-        return seams;
-    }
 
     testing::TemporaryHome home;
     std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
-    std::unique_ptr<sim::SimBarloProcess> services;
-    std::unique_ptr<BarloProcess> barlo;
+    RunningBarlo running;
     std::vector<std::string> calls;
     std::vector<bool> posted;
+    // Where start-up stood at each hiding notification.
+    std::vector<std::string> hidingChanges;
     Subscription notifications;
+    Subscription welcomeGuide;
+    std::vector<Subscription> requests;
 };
 
 } // namespace barlo::testing

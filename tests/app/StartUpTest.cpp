@@ -17,20 +17,20 @@ using StartUpTest = StartUpFixture;
 
 TEST_F(StartUpTest, TheEntryMakesBarloAnAccessoryAppAndLaunchingFinishesOnTheLoop) {
     launch();
-    EXPECT_EQ(services->application().activationPolicy(), ActivationPolicy::accessory);
-    EXPECT_FALSE(barlo->appDelegate().menuBarController()) << "start-up waits for the end of launching";
-    EXPECT_FALSE(services->application().mainMenu());
+    EXPECT_EQ(services().application().activationPolicy(), ActivationPolicy::accessory);
+    EXPECT_FALSE(barlo().appDelegate().menuBarController()) << "start-up waits for the end of launching";
+    EXPECT_FALSE(services().application().mainMenu());
 
     loop().runUntilIdle();
 
-    EXPECT_TRUE(barlo->appDelegate().menuBarController());
-    EXPECT_TRUE(services->application().mainMenu());
+    EXPECT_TRUE(barlo().appDelegate().menuBarController());
+    EXPECT_TRUE(services().application().mainMenu());
     EXPECT_EQ(mac->softwareUpdater().starts(), std::vector<bool>{true}) << "started, with gentle reminders";
 }
 
 TEST_F(StartUpTest, AFreshInstallationShowsTheWelcomeGuideOnceAfterStoringThatItDid) {
     launchAndSettle();
-    EXPECT_EQ(calls, std::vector<std::string>{"showWelcomeGuide updaterStarted welcomeShown"});
+    EXPECT_EQ(calls, std::vector<std::string>{"welcomeGuide updaterStarted welcomeShown"});
 
     calls.clear();
     launchAndSettle();
@@ -49,13 +49,13 @@ TEST_F(StartUpTest, AnInstallationThatCalibratedBeforeShowsNoGuideAndStoresNothi
 }
 
 TEST_F(StartUpTest, ACommandThatArrivedBeforeStartUpRunsOnceTheControllerIsConnectedBeforeTheUpdaterStarts) {
-    mac->openURL("BARLO://SEARCH"); // launches Barlo for it
-    ASSERT_TRUE(barlo);
+    mac->openURL("BARLO://TOGGLE"); // launches Barlo for it
+    ASSERT_TRUE(running.process());
     loop().runUntilIdle();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"markSearchUsed", "presentSearchPanel",
-                                               "showWelcomeGuide updaterStarted welcomeShown"}));
-    EXPECT_TRUE(barlo->automation().pendingActions().empty());
+    EXPECT_EQ(hidingChanges, std::vector<std::string>{"started"});
+    EXPECT_EQ(calls, std::vector<std::string>{"welcomeGuide updaterStarted welcomeShown"});
+    EXPECT_TRUE(barlo().automation().pendingActions().empty());
 }
 
 struct ShortcutCase {
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartUpTest, TheShortcutActionsAreOfferedWithTheirAppShortcuts) {
     launch();
-    const auto& offered = dynamic_cast<sim::SimAppShortcuts&>(*services->platform().shortcuts).actions();
+    const auto& offered = dynamic_cast<sim::SimAppShortcuts&>(services().platform().shortcuts).actions();
 
     struct Expected {
         std::string title;
@@ -117,7 +117,7 @@ TEST_F(StartUpTest, TheShortcutActionsAreOfferedWithTheirAppShortcuts) {
 
 TEST_F(StartUpTest, TheMainMenuHasEditAndWindowWithTargetlessItems) {
     launchAndSettle();
-    const auto& menu = services->application().mainMenu();
+    const auto& menu = services().application().mainMenu();
     ASSERT_TRUE(menu);
 
     std::vector<std::string> described;
@@ -145,10 +145,10 @@ TEST_F(StartUpTest, TheMainMenuHasEditAndWindowWithTargetlessItems) {
 TEST_F(StartUpTest, CheckingForUpdatesBringsBarloForwardFirst) {
     launchAndSettle();
     std::vector<int> checksAtActivation;
-    const Subscription activation = services->application().activated().connect(
+    const Subscription activation = services().application().activated().connect(
         [&] { checksAtActivation.push_back(mac->softwareUpdater().checks()); });
 
-    barlo->updater().checkForUpdates();
+    barlo().updater().checkForUpdates();
 
     EXPECT_EQ(checksAtActivation, std::vector<int>{0});
     EXPECT_EQ(mac->softwareUpdater().checks(), 1);
@@ -156,11 +156,11 @@ TEST_F(StartUpTest, CheckingForUpdatesBringsBarloForwardFirst) {
 
 TEST_F(StartUpTest, TheAutomaticCheckFlagIsTheFrameworksOwn) {
     launchAndSettle();
-    barlo->updater().setAutomaticallyChecksForUpdates(true);
+    barlo().updater().setAutomaticallyChecksForUpdates(true);
     EXPECT_TRUE(mac->softwareUpdater().automaticallyChecksForUpdates());
 
     launchAndSettle();
-    EXPECT_TRUE(barlo->updater().automaticallyChecksForUpdates()) << "kept by the framework, not by Barlo";
+    EXPECT_TRUE(barlo().updater().automaticallyChecksForUpdates()) << "kept by the framework, not by Barlo";
     EXPECT_EQ(mac->softwareUpdater().starts(), (std::vector<bool>{true, true}));
 }
 

@@ -1,6 +1,5 @@
 #include "desktop/window/DesktopWindow.h"
 
-#include "app/BarloMain.h"
 #include "desktop/window/ScreenView.h"
 
 #include "platform/sim/LaptopPreset.h"
@@ -57,9 +56,7 @@ protected:
         sim::installLaptopPreset(*mac);
         mac->accessibility().setTrusted(true);
         // Started through its entry, as the desktop starts it.
-        barlo.reset();
-        services = mac->launchBarlo();
-        barlo = barloMain(services->platform());
+        running.launch(*mac);
         window = std::make_unique<DesktopWindow>(*mac);
         window->show();
         paints = std::make_unique<PaintCounter>(window->screen());
@@ -138,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Change>& change) { return std::string(change.param.name); });
 
 TEST_F(DesktopWindowTest, AWidgetRepaintingInBarlosWindowRepaintsTheScreen) {
-    const auto barloWindow = services->platform().windows->createWindow({{200, 200}, {300, 200}}, WindowStyle::titled);
+    const auto barloWindow = services().platform().windows.createWindow({{200, 200}, {300, 200}}, WindowStyle::titled);
     auto* content = new QWidget(barloWindow->contentContainer());
     barloWindow->makeKeyAndOrderFront();
     passTime(settling);

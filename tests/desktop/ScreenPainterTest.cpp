@@ -76,7 +76,7 @@ TEST_F(ScreenPainterTest, AnAppsItemStandsWhereTheMenuBarLaysItOutAndGoesWhenItO
 }
 
 TEST_F(ScreenPainterTest, BarlosItemShowsTheWidgetsOfItsButton) {
-    const auto item = services->platform().statusBar->statusItem(40);
+    const auto item = services().platform().statusBar.statusItem(40);
     auto* swatch = new QWidget(item->button().container());
     swatch->setGeometry(20, 4, 20, 16);
     swatch->setAutoFillBackground(true);
@@ -89,7 +89,7 @@ TEST_F(ScreenPainterTest, BarlosItemShowsTheWidgetsOfItsButton) {
 }
 
 TEST_F(ScreenPainterTest, VisibleOpaqueWindowsShowTheirContentAndTransparentOnesNothing) {
-    const auto window = services->platform().windows->createWindow({{300, 300}, {200, 100}}, 0);
+    const auto window = services().platform().windows.createWindow({{300, 300}, {200, 100}}, 0);
     auto* swatch = new QWidget(window->contentContainer());
     swatch->setGeometry(0, 0, 200, 100);
     swatch->setAutoFillBackground(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "discovery/MenuBarAccessibility.h"
+#include "platform/Logger.h"
 #include "platform/Task.h"
 #include "platform/sim/BarePreset.h"
 #include "sim/MenuBarFixture.h"
@@ -42,10 +43,10 @@ protected:
         mac->accessibility().setTrusted(true);
     }
 
-    Platform& platform() { return services->platform(); }
+    Platform& platform() { return services().platform(); }
     MenuBarAccessibility accessibility() { return MenuBarAccessibility(platform()); }
     sim::StatusArea& area() { return mac->menuBar().statusArea(); }
-    pid_t barloPid() { return services->application().processIdentifier(); }
+    pid_t barloPid() { return services().application().processIdentifier(); }
 
     // Launches an app whose items are added in order, each entering left of
     // the one before.
@@ -72,7 +73,7 @@ protected:
     std::vector<std::string> scanLines() {
         std::vector<std::string> lines;
         for (const sim::LogEntry& entry : mac->log().entries()) {
-            if (entry.subsystem == "com.quillfen.Barlo" && entry.category == "scan") {
+            if (entry.subsystem == Logger::subsystem && entry.category == "scan") {
                 lines.push_back(entry.text);
             }
         }
@@ -83,7 +84,7 @@ protected:
 
     // One of Barlo's own status items, titled as accessibility reports it.
     std::shared_ptr<StatusItem> ownItem(double length, const std::string& title) {
-        auto item = platform().statusBar->statusItem(length);
+        auto item = platform().statusBar.statusItem(length);
         item->button().setAccessibilityTitle(title);
         return item;
     }

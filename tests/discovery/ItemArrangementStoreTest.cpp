@@ -29,7 +29,7 @@ std::string identifiers(std::initializer_list<MenuBarItemID> ids) {
 
 class ItemArrangementStoreTest : public SimMacFixture {
 protected:
-    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    UserDefaults& defaults() { return services().platform().standardUserDefaults; }
 
     // The stored value as JSON; null when there is none or it is not JSON.
     nlohmann::json stored() {
@@ -55,7 +55,7 @@ TEST_P(RequestTest, RecordsTheRequestAndWritesTheWholeArrangement) {
     if (c.before) {
         defaults().setObject(*c.before, ItemArrangementStore::key);
     }
-    ItemArrangementStore& store = barlo->itemArrangementStore();
+    ItemArrangementStore& store = barlo().itemArrangementStore();
     EXPECT_EQ(store.arrangement(), c.readAtLaunch);
     EXPECT_EQ(defaults().objectForKey(ItemArrangementStore::key), c.before) << "written at creation";
 
@@ -67,7 +67,7 @@ TEST_P(RequestTest, RecordsTheRequestAndWritesTheWholeArrangement) {
     EXPECT_EQ(written.size(), 1U) << written.dump();
     EXPECT_EQ(ItemArrangement::decode(bytesOf(written.dump())), c.after);
     launchBarlo();
-    EXPECT_EQ(barlo->itemArrangementStore().arrangement(), c.after) << "the next launch reads something else";
+    EXPECT_EQ(barlo().itemArrangementStore().arrangement(), c.after) << "the next launch reads something else";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,13 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
     sim::CaseName());
 
 TEST_F(ItemArrangementStoreTest, StoresTheIdentifiersAsTheirThreeKeys) {
-    barlo->itemArrangementStore().setHidden(untitled, true);
+    barlo().itemArrangementStore().setHidden(untitled, true);
     EXPECT_EQ(stored(),
               nlohmann::json::parse(R"({"hidden":[{"bundleID":"com.example.stats","title":"","ordinal":0}]})"));
 }
 
 TEST_F(ItemArrangementStoreTest, ARequestThatCannotBeEncodedStaysInMemoryOnly) {
-    ItemArrangementStore& store = barlo->itemArrangementStore();
+    ItemArrangementStore& store = barlo().itemArrangementStore();
     store.setHidden(sync, true);
     const MenuBarItemID broken{"com.example.notes", "\xff\xfe", 0};
 

@@ -117,8 +117,8 @@ TEST_F(MenuBarAccessibilityTest, AllExtrasFollowsTheRunningApplicationsOrder) {
 
 TEST_F(MenuBarAccessibilityTest, OwnApplicationElementFindsBarlosItemsAndIsMadeOnce) {
     const auto divider = ownItem(483, "Barlo divider");
-    const AXUIElement& element = barlo->ownApplicationElement();
-    EXPECT_EQ(element.get(), barlo->ownApplicationElement().get());
+    const AXUIElement& element = barlo().ownApplicationElement();
+    EXPECT_EQ(element.get(), barlo().ownApplicationElement().get());
 
     const auto own = accessibility().extras(element);
 
@@ -129,7 +129,7 @@ TEST_F(MenuBarAccessibilityTest, OwnApplicationElementFindsBarlosItemsAndIsMadeO
 
 TEST_F(MenuBarAccessibilityTest, OwnApplicationElementWaitsOnlyTheShortTimeout) {
     const auto divider = ownItem(483, "Barlo divider");
-    const AXUIElement& element = barlo->ownApplicationElement();
+    const AXUIElement& element = barlo().ownApplicationElement();
     mac->accessibility().setResponder(barloPid(), {.unresponsive = true});
 
     const auto start = loop().monotonicNow();

@@ -100,7 +100,7 @@ TEST_F(MenuBarItemIndexTest, WithoutPermissionRefreshChangesNothing) {
 }
 
 TEST_F(MenuBarItemIndexTest, HiddenItemsAreTheDisplayedOnesLeftOfTheDivider) {
-    const auto divider = ownItem(20, std::string(MenuBarItemScanner::dividerTitle));
+    const auto divider = ownItem(20, std::string(dividerTitle));
     launch("com.example.hidden", {{.title = "Hidden", .length = 20}});
     // No width: out of reach, and with no overflow button not displayed either.
     launch("com.example.invisible", {{.title = "Invisible", .length = 0}});

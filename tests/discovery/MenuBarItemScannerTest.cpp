@@ -66,11 +66,11 @@ TEST_P(DividerTest, ItemsLeftOfADividerAreInItsSection) {
     std::vector<std::shared_ptr<StatusItem>> own;
     launch("com.example.right", {{.title = "Right", .length = 20}});
     if (GetParam().divider) {
-        own.push_back(ownItem(20, std::string(MenuBarItemScanner::dividerTitle)));
+        own.push_back(ownItem(20, std::string(dividerTitle)));
     }
     launch("com.example.middle", {{.title = "Middle", .length = 20}});
     if (GetParam().alwaysHiddenDivider) {
-        own.push_back(ownItem(20, std::string(MenuBarItemScanner::alwaysHiddenDividerTitle)));
+        own.push_back(ownItem(20, std::string(alwaysHiddenDividerTitle)));
     }
     launch("com.example.left", {{.title = "Left", .length = 20}});
 
@@ -85,8 +85,8 @@ TEST_P(DividerTest, ItemsLeftOfADividerAreInItsSection) {
         }
         return std::nullopt;
     };
-    EXPECT_EQ(result.separator, frameOfOwn(MenuBarItemScanner::dividerTitle));
-    EXPECT_EQ(result.alwaysHiddenSeparator, frameOfOwn(MenuBarItemScanner::alwaysHiddenDividerTitle));
+    EXPECT_EQ(result.separator, frameOfOwn(dividerTitle));
+    EXPECT_EQ(result.alwaysHiddenSeparator, frameOfOwn(alwaysHiddenDividerTitle));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,7 +227,7 @@ TEST_F(MenuBarItemScannerTest, AnUnresponsiveAppContributesNothingAndCostsTheTim
 
 TEST_F(MenuBarItemScannerTest, WithoutPermissionAScanFindsNothing) {
     launch("com.example.wide", {{.title = "Wide", .length = 1200}});
-    const auto divider = ownItem(20, std::string(MenuBarItemScanner::dividerTitle));
+    const auto divider = ownItem(20, std::string(dividerTitle));
     mac->accessibility().setTrusted(false);
 
     EXPECT_EQ(scan(), MenuBarItemScanner::Scan{});

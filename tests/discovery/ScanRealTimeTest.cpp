@@ -12,9 +12,8 @@
 
 // After the headers that name signals: Qt's keyword macros would garble them.
 #include "platform/qt/QtRunLoop.h"
+#include "support/RunUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,18 +26,7 @@ namespace barlo {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Spins Qt's event loop until `done` holds; fails the test after a generous limit.
-void runUntil(
-    const std::function<bool()>& done, const std::function<void()>& eachTurn = [] {}) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        ASSERT_LT(elapsed.elapsed(), 20'000) << "the loop never got there";
-        eachTurn();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-}
+using barlo::testing::runUntil;
 
 Task<> scanInto(MenuBarItemScanner scanner, std::optional<MenuBarItemScanner::Scan>* result) {
     auto scanning = scanner.scan();
@@ -67,8 +55,8 @@ protected:
         }
         mac.launchApplication({.bundleIdentifier = "com.example.hung", .unresponsive = true},
                               {{.title = "Hung", .length = 20}});
-        divider = services->platform().statusBar->statusItem(20);
-        divider->button().setAccessibilityTitle(std::string(MenuBarItemScanner::dividerTitle));
+        divider = services->platform().statusBar.statusItem(20);
+        divider->button().setAccessibilityTitle(std::string(dividerTitle));
     }
 
     // Gives one app's item another width; all fit, none is narrowed.

@@ -15,8 +15,8 @@ using testing::SimMacFixture;
 
 class CalibrationStoreTest : public SimMacFixture {
 protected:
-    CalibrationStore store{services->platform().standardUserDefaults};
-    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    CalibrationStore store{services().platform().standardUserDefaults};
+    UserDefaults& defaults() { return services().platform().standardUserDefaults; }
 };
 
 TEST_F(CalibrationStoreTest, WidthsAreKeptPerArrangementAndWrittenThrough) {
@@ -24,7 +24,7 @@ TEST_F(CalibrationStoreTest, WidthsAreKeptPerArrangementAndWrittenThrough) {
     store.setWidth(362, "1512x982@0|2560x1440@1512");
 
     launchBarlo();
-    CalibrationStore reread{services->platform().standardUserDefaults};
+    CalibrationStore reread{services().platform().standardUserDefaults};
     EXPECT_EQ(reread.width("1512x982@0"), 483);
     EXPECT_EQ(reread.width("1512x982@0|2560x1440@1512"), 362);
     EXPECT_FALSE(reread.width("2560x1440@0"));

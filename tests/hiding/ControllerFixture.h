@@ -1,16 +1,15 @@
 #pragma once
 
-#include "app/BarloProcess.h"
-#include "app/ProgramSeams.h"
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
 #include "platform/Sleep.h"
 #include "platform/sim/BarePreset.h"
-#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/SimStatusItem.h"
 #include "platform/sim/VirtualRunLoop.h"
+#include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +22,9 @@
 namespace barlo::testing {
 
 namespace {
-
-// Prints parameterised cases by their `name` field.
-template <class Case>
-requires requires(const Case& testCase) { testCase.name; }
-void PrintTo(const Case& testCase, std::ostream* out) { *out << testCase.name; }
-
+// GoogleTest looks for the printer in the case's own namespace.
+using testing::PrintTo;
 } // namespace
-
-// Names parameterised cases after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-        return testCase.param.name;
-    }
-};
 
 // Holds the section shown for `duration`, as the mover does while it works.
 inline Task<> holdFor(WeakPtr<MenuBarController> controller, Duration duration) {
@@ -53,7 +40,8 @@ inline bool called(const std::vector<std::string>& calls, const std::string& cal
 
 // The bare machine, Barlo trusted for accessibility (one 1512-point screen; Barlo's divider enters with its
 // right edge at 1378 and 970 points of room) with a Barlo process whose
-// controller the test starts. Every seam the controller calls is recorded.
+// controller the test starts. What the controller asks of the windows and
+// menus above it is recorded.
 class ControllerFixture : public ::testing::Test {
 protected:
     ControllerFixture() {
@@ -66,10 +54,8 @@ protected:
     // A fresh process on the same machine, its controller not started yet.
     void startProcess() {
         endProcess();
-        services = mac->launchBarlo();
-        process = std::make_unique<BarloProcess>(services->platform());
-        recordSeams(process->seams().hiding);
-        notifications = services->platform().defaultCenter.addObserver(
+        running.startWithoutEntry(*mac);
+        notifications = services().platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
                 const auto* isHidden = notification.userInfo.at("isHidden").get<bool>();
                 EXPECT_TRUE(isHidden) << "a Boolean";
@@ -79,14 +65,16 @@ protected:
             });
     }
     void endProcess() {
+        requests.clear();
         notifications.reset();
         controller.reset();
-        process.reset();
-        services.reset();
+        running.quit();
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller = std::make_unique<MenuBarController>(*process, process->preferences());
+        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
+                                                         process().ownApplicationElement());
+        recordRequests(*controller);
         return *controller;
     }
     // Launches Barlo anew and starts its controller, as a second launch would.
@@ -101,6 +89,12 @@ protected:
         calls.clear();
         return *controller;
     }
+    // How many collapses have verified the divider's width so far.
+    long collapsesVerified() {
+        return std::ranges::count_if(logLines(), [](const std::string& line) {
+            return line.starts_with("info: hidden: separator width");
+        });
+    }
 
     // Another app whose item stands right of the divider, taking `width` of its room.
     void launchAppRightOfTheDivider(double width) {
@@ -109,8 +103,10 @@ protected:
     }
 
     sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
-    Preferences& preferences() { return process->preferences(); }
-    UserDefaults& defaults() { return services->platform().standardUserDefaults; }
+    BarloProcess& process() { return *running.process(); }
+    sim::SimBarloProcess& services() { return *running.services(); }
+    Preferences& preferences() { return process().preferences(); }
+    UserDefaults& defaults() { return services().platform().standardUserDefaults; }
     std::string key() { return "1512x982@0"; }
 
     int idOf(StatusItem& item) { return dynamic_cast<sim::SimStatusItem&>(item).id(); }
@@ -139,65 +135,26 @@ protected:
 
     testing::TemporaryHome home;
     std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
-    std::unique_ptr<sim::SimBarloProcess> services;
-    std::unique_ptr<BarloProcess> process;
+    RunningBarlo running;
     std::unique_ptr<MenuBarController> controller;
-    // Every seam call, by name and arguments, in order.
+    // Every request of search, settings or the menu, in order.
     std::vector<std::string> calls;
     // The "isHidden" of every hiding notification, in order.
     std::vector<bool> posted;
-    // What the hot-key seam answers: true makes the registration fail.
-    bool hotkeyRegistrationFails = false;
-    // The actions the seams were handed.
-    std::function<void()> emptyBarClick;
-    std::function<void()> emptyBarHover;
-    std::function<ToastAnchor()> toastAnchorProvider;
-    std::vector<std::function<void()>> hotkeyActions;
     Subscription notifications;
 
 private:
-    void record(std::string call) { calls.push_back(std::move(call)); }
-    static std::string running(MenuBarController& controller) { return controller.isRunning() ? " running" : ""; }
-    void recordSeams(HidingSeams& seams);
-};
+    void recordRequests(MenuBarController& c) {
+        requests.push_back(c.searchRequested().connect([this] { calls.emplace_back("search"); }));
+        requests.push_back(c.settingsRequested().connect([this] { calls.emplace_back("settings"); }));
+        requests.push_back(c.menuRequested().connect([this](const std::optional<Point>& at) {
+            calls.push_back(at ? "menu at " + std::to_string(static_cast<int>(at->x)) + "," +
+                                     std::to_string(static_cast<int>(at->y))
+                               : "menu");
+        }));
+    }
 
-inline void ControllerFixture::recordSeams(HidingSeams& seams) {
-    seams.installOverflowRightClickMonitor = [this](MenuBarController& c) {
-        record("installOverflowRightClickMonitor" + running(c));
-    };
-    seams.installClickTap = [this](MenuBarController& c) { record("installClickTap" + running(c)); };
-    seams.startOverflowWatch = [this](MenuBarController& c) { record("startOverflowWatch" + running(c)); };
-    seams.showDividerMenu = [this](MenuBarController&) { record("showDividerMenu"); };
-    seams.popUpDividerMenu = [this](MenuBarController&, Point at) {
-        record("popUpDividerMenu " + std::to_string(static_cast<int>(at.x)) + "," +
-               std::to_string(static_cast<int>(at.y)));
-    };
-    seams.setEmptyBarActions = [this](std::function<void()> click, std::function<void()> hover) {
-        record("setEmptyBarActions");
-        emptyBarClick = std::move(click);
-        emptyBarHover = std::move(hover);
-    };
-    seams.configureEmptyBarTrigger = [this](bool onClick, bool onHover) {
-        record(std::string("configureEmptyBarTrigger click=") + (onClick ? "on" : "off") +
-               " hover=" + (onHover ? "on" : "off"));
-    };
-    seams.syncConditionTriggers = [this](MenuBarController& c) { record("syncConditionTriggers" + running(c)); };
-    seams.networkTriggerDidWake = [this](MenuBarController&) { record("networkTriggerDidWake"); };
-    seams.registerHotkey = [this](HotkeySlot slot, std::optional<Hotkey> hotkey, std::function<void()> action) {
-        record(std::string("registerHotkey ") + (slot == HotkeySlot::toggle ? "toggle" : "search") +
-               (hotkey ? " " + std::to_string(hotkey->keyCode) : " none"));
-        hotkeyActions.push_back(std::move(action));
-        return hotkeyRegistrationFails;
-    };
-    seams.setToastAnchorProvider = [this](std::function<ToastAnchor()> provider) {
-        record("setToastAnchorProvider");
-        toastAnchorProvider = std::move(provider);
-    };
-    seams.startNewItemWatcher = [this](MenuBarController& c) { record("startNewItemWatcher" + running(c)); };
-    seams.markSearchUsed = [this] { record("markSearchUsed"); };
-    seams.presentSearchPanel = [this](MenuBarController&) { record("presentSearchPanel"); };
-    seams.makeSettingsWindow = [this] { record("makeSettingsWindow"); };
-    seams.bringSettingsWindowForward = [this] { record("bringSettingsWindowForward"); };
-}
+    std::vector<Subscription> requests;
+};
 
 } // namespace barlo::testing

@@ -14,14 +14,10 @@ namespace {
 
 using ControllerTest = ControllerFixture;
 
-TEST_F(ControllerTest, CreationRunsItsStepsInOrderAndEndsRunningAndCollapsed) {
+TEST_F(ControllerTest, CreationEndsRunningAndCollapsed) {
     MenuBarController& c = startController();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "setEmptyBarActions", "configureEmptyBarTrigger click=on hover=off", "syncConditionTriggers",
-                         "registerHotkey toggle none", "registerHotkey search none", "installOverflowRightClickMonitor",
-                         "installClickTap", "startOverflowWatch", "setToastAnchorProvider", "startNewItemWatcher"}))
-        << "none of them sees the controller running";
+    EXPECT_TRUE(calls.empty()) << "creation asks nothing of the windows above";
     EXPECT_TRUE(c.isRunning());
     EXPECT_EQ(c.state(), (HidingState{.isHidden = true, .showsAll = false}));
     EXPECT_TRUE(c.glyph().isHidden());
@@ -40,18 +36,18 @@ TEST_F(ControllerTest, TheSeparatorIsConfiguredAsTheDivider) {
 
     EXPECT_EQ(c.separatorItem().length(), 18) << "the style's length until the collapse starts";
     EXPECT_EQ(mac->menuBar().statusArea().entry(idOf(c.separatorItem()))->autosaveName,
-              MenuBarController::separatorAutosaveName);
+              MenuBarController::dividerAutosaveName);
     EXPECT_EQ(button.toolTip(), "Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, "
                                 "right-click for options.");
     EXPECT_EQ(mac->menuBar().statusArea().placement(idOf(c.separatorItem()))->title, "Barlo divider");
     EXPECT_EQ(button.accessibilityHelp(), "Click to hide or show menu bar items to the left of the divider.");
-    EXPECT_EQ(button.actionMask(), 20U);
+    EXPECT_EQ(button.actionMask(), eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp));
     EXPECT_EQ(c.glyph().parentWidget(), button.container());
 
     ASSERT_EQ(button.accessibilityCustomActions().size(), 1U);
     EXPECT_EQ(button.accessibilityCustomActions()[0].name, "Barlo options");
     EXPECT_TRUE(button.accessibilityCustomActions()[0].handler());
-    EXPECT_EQ(calls.back(), "showDividerMenu");
+    EXPECT_EQ(calls, std::vector<std::string>{"menu"});
 }
 
 struct ClickCase {
@@ -65,9 +61,9 @@ struct ClickCase {
     bool opensMenu;
 };
 
-class SeparatorClicks : public ControllerFixture, public ::testing::WithParamInterface<ClickCase> {};
+class DividerClicks : public ControllerFixture, public ::testing::WithParamInterface<ClickCase> {};
 
-TEST_P(SeparatorClicks, FollowTheButtonAndModifiers) {
+TEST_P(DividerClicks, FollowTheButtonAndModifiers) {
     preferences().alwaysHiddenSection.set(GetParam().alwaysHidden);
     MenuBarController& c = startCollapsed();
     if (GetParam().startShown) {
@@ -82,7 +78,7 @@ TEST_P(SeparatorClicks, FollowTheButtonAndModifiers) {
 
     EXPECT_EQ(c.state(), GetParam().opensMenu ? before : GetParam().after);
     EXPECT_EQ(posted, GetParam().posted);
-    EXPECT_EQ(called(calls, "showDividerMenu"), GetParam().opensMenu);
+    EXPECT_EQ(called(calls, "menu"), GetParam().opensMenu);
 }
 
 constexpr HidingState collapsed{.isHidden = true, .showsAll = false};
@@ -90,7 +86,7 @@ constexpr HidingState shown{.isHidden = false, .showsAll = false};
 constexpr HidingState allShown{.isHidden = false, .showsAll = true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SeparatorClicks,
+    Cases, DividerClicks,
     ::testing::Values(
         ClickCase{"clickWhileCollapsed", false, false, false, 0, shown, {false}, false},
         ClickCase{"clickWhileShown", false, true, false, 0, collapsed, {true}, false},
@@ -141,7 +137,7 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerTucksItsSectionAwayOrOpensTheMenuAt
     mac->user().rightClick(at);
     loop().runUntilIdle();
     EXPECT_EQ(c.state(), shown);
-    EXPECT_EQ(calls.back(), "popUpDividerMenu " + std::to_string(static_cast<int>(at.x)) + ",970")
+    EXPECT_EQ(calls.back(), "menu at " + std::to_string(static_cast<int>(at.x)) + ",970")
         << "at the pointer, in screen space";
 }
 
@@ -158,7 +154,7 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerIsConfiguredAndFollowsTheState) {
     EXPECT_EQ(button.toolTip(), "Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others "
                                 "are shown. Click to tuck them away again.");
     EXPECT_EQ(button.accessibilityHelp(), "Click to tuck away the always-hidden menu bar items again.");
-    EXPECT_EQ(button.actionMask(), 20U);
+    EXPECT_EQ(button.actionMask(), eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp));
 
     EXPECT_EQ(divider.length(), 423) << "collapsed before anything was calibrated: 28 % of the screen";
     EXPECT_FALSE(button.image());
@@ -224,85 +220,12 @@ TEST_F(ControllerTest, TurningTheAlwaysHiddenSectionOffRemovesItsDivider) {
     EXPECT_FALSE(mac->menuBar().statusArea().entry(id));
 }
 
-struct PreferenceCase {
-    const char* name;
-    std::function<void(Preferences&)> change;
-    bool observed;
-};
-
-class PreferenceChanges : public ControllerFixture, public ::testing::WithParamInterface<PreferenceCase> {};
-
-TEST_P(PreferenceChanges, ReapplyThePreferencesOnceLaterWhenObserved) {
-    startCollapsed();
-
-    GetParam().change(preferences());
-    EXPECT_TRUE(calls.empty()) << "never inside the change";
-    loop().runUntilIdle();
-
-    const auto registrations = std::ranges::count(calls, std::string("registerHotkey toggle none")) +
-                               std::ranges::count_if(calls, [](const std::string& call) {
-                                   return call.starts_with("registerHotkey toggle 46");
-                               });
-    EXPECT_EQ(registrations, GetParam().observed ? 1 : 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Properties, PreferenceChanges,
-    ::testing::Values(
-        PreferenceCase{"toggleHotkey",
-                       [](Preferences& p) {
-                           p.toggleHotkey.set(Hotkey{46, 0x1C0000});
-                       },
-                       true},
-        PreferenceCase{"searchHotkey",
-                       [](Preferences& p) {
-                           p.searchHotkey.set(Hotkey{3, 0x1C0000});
-                       },
-                       true},
-        PreferenceCase{"dividerStyle", [](Preferences& p) { p.dividerStyle.set(DividerStyle::dot); }, true},
-        PreferenceCase{"showOnEmptyClick", [](Preferences& p) { p.showOnEmptyClick.set(false); }, true},
-        PreferenceCase{"showOnHover", [](Preferences& p) { p.showOnHover.set(true); }, true},
-        PreferenceCase{"alwaysHiddenSection", [](Preferences& p) { p.alwaysHiddenSection.set(true); }, true},
-        PreferenceCase{"showOnLowBattery", [](Preferences& p) { p.showOnLowBattery.set(true); }, true},
-        PreferenceCase{"lowBatteryThreshold", [](Preferences& p) { p.lowBatteryThreshold.set(30); }, true},
-        PreferenceCase{"showOnNetworkChange", [](Preferences& p) { p.showOnNetworkChange.set(true); }, true},
-        PreferenceCase{"autoRehideEnabled", [](Preferences& p) { p.autoRehideEnabled.set(false); }, false},
-        PreferenceCase{"rehideDelay", [](Preferences& p) { p.rehideDelay.set(9.0); }, false},
-        PreferenceCase{"rehideOnOutsideClick", [](Preferences& p) { p.rehideOnOutsideClick.set(false); }, false},
-        PreferenceCase{"notifyNewItems", [](Preferences& p) { p.notifyNewItems.set(false); }, false},
-        PreferenceCase{"unchangedValue", [](Preferences& p) { p.showOnEmptyClick.set(true); }, false}),
-    CaseName());
-
-TEST_F(ControllerTest, ApplyingThePreferencesConfiguresTheTriggersAndRegistersBothHotKeys) {
-    MenuBarController& c = startCollapsed();
-    hotkeyRegistrationFails = true;
-    preferences().showOnHover.set(true);
-    preferences().toggleHotkey.set(Hotkey{46, 0x1C0000});
-    loop().runUntilIdle();
-
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"configureEmptyBarTrigger click=on hover=on", "syncConditionTriggers running",
-                                        "registerHotkey toggle 46", "registerHotkey search none",
-                                        "configureEmptyBarTrigger click=on hover=on", "syncConditionTriggers running",
-                                        "registerHotkey toggle 46", "registerHotkey search none"}))
-        << "one re-application per change, each reading the preferences as they are then";
-    const auto lines = logLines();
-    EXPECT_EQ(std::ranges::count(lines, "error: toggle hotkey could not be registered"), 2);
-    EXPECT_EQ(std::ranges::count(lines, "error: search hotkey could not be registered"), 2);
-
-    calls.clear();
-    hotkeyActions[hotkeyActions.size() - 2]();
-    EXPECT_FALSE(c.state().isHidden) << "the toggle slot toggles";
-    hotkeyActions.back()();
-    EXPECT_EQ(calls, (std::vector<std::string>{"startOverflowWatch running", "markSearchUsed", "presentSearchPanel"}))
-        << "the search slot opens search";
-}
-
 TEST_F(ControllerTest, AStyleChangeWhileCollapsedRestylesTheHiddenGlyphButKeepsTheWidth) {
     MenuBarController& c = startCollapsed();
     const double collapsedLength = c.separatorItem().length();
 
     preferences().dividerStyle.set(DividerStyle::dot);
+    EXPECT_NE(c.glyph().style(), DividerStyle::dot) << "never inside the change";
     loop().runUntilIdle();
 
     EXPECT_EQ(c.glyph().style(), DividerStyle::dot);
@@ -323,30 +246,33 @@ TEST_F(ControllerTest, AStyleChangeWhileShownResizesTheDividerAndItsGlyphAtOnce)
     EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24));
 }
 
-TEST_F(ControllerTest, OpenSearchMarksSearchUsedThenPresentsThePanel) {
+TEST_F(ControllerTest, OpenSearchAsksForTheSearchPanel) {
     MenuBarController& c = startCollapsed();
     c.openSearch();
-    EXPECT_EQ(calls, (std::vector<std::string>{"markSearchUsed", "presentSearchPanel"}));
+    EXPECT_EQ(calls, std::vector<std::string>{"search"});
+    EXPECT_TRUE(c.state().isHidden);
 }
 
-TEST_F(ControllerTest, OpenSettingsActivatesBarloBetweenMakingTheWindowAndBringingItForward) {
+TEST_F(ControllerTest, OpenSettingsActivatesBarloBeforeAskingForTheWindow) {
     MenuBarController& c = startCollapsed();
-    std::vector<std::string> order;
-    const Subscription activation = services->application().activated().connect([&] { order.push_back("activate"); });
-    process->seams().hiding.makeSettingsWindow = [&] { order.push_back("make"); };
-    process->seams().hiding.bringSettingsWindowForward = [&] { order.push_back("forward"); };
+    const Subscription activation =
+        services().application().activated().connect([this] { calls.emplace_back("activate"); });
 
     c.openSettings();
 
-    EXPECT_EQ(order, (std::vector<std::string>{"make", "activate", "forward"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"activate", "settings"}));
 }
 
 TEST_F(ControllerTest, AScreenChangeAppliesTheStateOnALaterTurn) {
-    startCollapsed();
+    MenuBarController& c = startCollapsed();
+    c.toggle();
+    loop().fastForwardBy(seconds(1));
+    ASSERT_FALSE(c.glyph().isHidden());
+
     mac->screens().connect({2560, 1440});
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(c.glyph().isHidden()) << "not inside the notification";
     loop().runUntilIdle();
-    EXPECT_EQ(calls, std::vector<std::string>{"startOverflowWatch running"});
+    EXPECT_TRUE(c.glyph().isHidden()) << "applyState hides the glyph until the divider has shrunk";
 }
 
 Task<> startWorkingWhenHeld(WeakPtr<MenuBarController> controller, bool* started) {
@@ -393,12 +319,13 @@ TEST_F(ControllerTest, AHoldTakenWhileShownNeverCollapsesOnRelease) {
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(1)));
     loop().runUntilIdle();
     c.hide();
-    calls.clear();
+    loop().fastForwardBy(seconds(0.5));
+    const long verified = collapsesVerified();
 
     loop().fastForwardBy(seconds(2));
 
     EXPECT_EQ(c.holdsShown(), 0);
-    EXPECT_FALSE(called(calls, "startOverflowWatch running")) << "no applyState at the release";
+    EXPECT_EQ(collapsesVerified(), verified) << "no applyState at the release";
 }
 
 struct AnchorCase {
@@ -417,11 +344,8 @@ TEST_P(ToastAnchors, AreTheDividersEndOrTheOverflowButtonOnTheScreenUnderIt) {
     if (!GetParam().hidden) {
         c.toggle();
     }
-    c.overflowButtonRect = GetParam().overflowButton;
+    const ToastAnchor anchor = c.toastAnchor(GetParam().overflowButton);
 
-    const ToastAnchor anchor = toastAnchorProvider();
-
-    EXPECT_EQ(anchor, c.toastAnchor());
     EXPECT_EQ(anchor.centreX, GetParam().centre);
     ASSERT_TRUE(anchor.screen);
     EXPECT_EQ(anchor.screen->frame.minX(), GetParam().screenMinX);

@@ -22,8 +22,8 @@ struct Drawn {
 
 class DividerGlyphTest : public ControllerFixture {
 protected:
-    // The separator's button as the menu bar draws it, without a background.
-    std::optional<Drawn> drawnInSeparator() {
+    // The divider's button as the menu bar draws it, without a background.
+    std::optional<Drawn> drawnInDivider() {
         QWidget* button = controller->separatorItem().button().container();
         QImage image(button->size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -60,7 +60,6 @@ protected:
 struct AppearanceCase {
     const char* name;
     sim::MenuBarAppearance appearance;
-    bool light;
 };
 
 class GlyphColours : public DividerGlyphTest, public ::testing::WithParamInterface<AppearanceCase> {};
@@ -70,29 +69,28 @@ TEST_P(GlyphColours, TheGlyphIsDrawnInTheLabelColourInTheRightHandEndOfTheButton
     MenuBarController& c = showAndFadeIn();
     const int width = static_cast<int>(frameOf(c.separatorItem()).size.width);
 
-    const auto drawn = drawnInSeparator();
+    const auto drawn = drawnInDivider();
 
     ASSERT_TRUE(drawn);
     EXPECT_GE(drawn->bounds.left(), width - 22);
-    EXPECT_EQ(drawn->colour.alpha(), 255);
-    const int lightness = drawn->colour.lightness();
-    EXPECT_TRUE(GetParam().light ? lightness > 200 : lightness < 40) << lightness;
+    // The label colour is translucent: a template tinted with it keeps that alpha.
+    EXPECT_EQ(drawn->colour, QColor::fromRgba(mac->menuBar().labelColor()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, GlyphColours,
-                         ::testing::Values(AppearanceCase{"darkOnALightMenuBar", sim::MenuBarAppearance::light, false},
-                                           AppearanceCase{"lightOnADarkMenuBar", sim::MenuBarAppearance::dark, true}),
+                         ::testing::Values(AppearanceCase{"darkOnALightMenuBar", sim::MenuBarAppearance::light},
+                                           AppearanceCase{"lightOnADarkMenuBar", sim::MenuBarAppearance::dark}),
                          CaseName());
 
 TEST_F(DividerGlyphTest, TheGlyphFollowsAChangeOfAppearance) {
     showAndFadeIn();
     mac->menuBar().setAppearance(sim::MenuBarAppearance::dark);
-    EXPECT_GT(drawnInSeparator()->colour.lightness(), 200);
+    EXPECT_GT(drawnInDivider()->colour.lightness(), 200);
 }
 
 TEST_F(DividerGlyphTest, NothingIsDrawnWhileCollapsed) {
     startCollapsed();
-    EXPECT_FALSE(drawnInSeparator());
+    EXPECT_FALSE(drawnInDivider());
 }
 
 TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentredInIt) {
@@ -103,7 +101,7 @@ TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentr
     loop().fastForwardBy(seconds(1));
 
     EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24)) << "10 points before the right end of a 10-point button";
-    const auto drawn = drawnInSeparator();
+    const auto drawn = drawnInDivider();
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->bounds, QRect(2, 9, 6, 6));
 }

@@ -13,12 +13,6 @@ namespace {
 
 using RevealPolicyTest = ControllerFixture;
 
-Task<> decideLater(bool* decided) {
-    auto pause = sleepFor(seconds(3));
-    co_await pause;
-    *decided = true;
-}
-
 Duration rehideDelay(Preferences& preferences) { return seconds(preferences.rehideDelay.get()); }
 
 TEST_F(RevealPolicyTest, AShownSectionHidesAgainAfterTheDelayAndEveryApplyStateRestartsTheTimer) {
@@ -144,7 +138,7 @@ TEST_F(RevealPolicyTest, ATriggerRevealShowsAndHidesAgainAfterTheDelayEvenWithou
     preferences().autoRehideEnabled.set(false);
     MenuBarController& c = startCollapsed();
 
-    c.revealForTrigger("battery below 20%");
+    c.revealPolicy().revealForTrigger("battery below 20%");
     EXPECT_FALSE(c.state().isHidden);
     loop().fastForwardBy(rehideDelay(preferences()) - seconds(0.1));
     EXPECT_FALSE(c.state().isHidden);
@@ -157,7 +151,7 @@ TEST_F(RevealPolicyTest, ATriggerRevealShowsAndHidesAgainAfterTheDelayEvenWithou
 TEST_F(RevealPolicyTest, ATriggerRevealWithDelayZeroHidesAgainAtOnce) {
     preferences().rehideDelay.set(0.0);
     MenuBarController& c = startCollapsed();
-    c.revealForTrigger("network lost");
+    c.revealPolicy().revealForTrigger("network lost");
     loop().runUntilIdle();
     EXPECT_TRUE(c.state().isHidden);
     EXPECT_EQ(posted, (std::vector<bool>{false, true}));
@@ -168,12 +162,12 @@ TEST_F(RevealPolicyTest, ATriggerRevealDoesNothingWhileShownOrHeld) {
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(3600)));
     loop().runUntilIdle();
 
-    c.revealForTrigger("network lost");
+    c.revealPolicy().revealForTrigger("network lost");
     EXPECT_TRUE(c.state().isHidden);
     hold.cancel();
     loop().runUntilIdle();
     c.toggle();
-    c.revealForTrigger("network restored");
+    c.revealPolicy().revealForTrigger("network restored");
 
     EXPECT_EQ(logLines("triggers"), (std::vector<std::string>{"info: network lost: section held open",
                                                               "info: network restored: already shown"}));
@@ -182,7 +176,7 @@ TEST_F(RevealPolicyTest, ATriggerRevealDoesNothingWhileShownOrHeld) {
 TEST_F(RevealPolicyTest, AHoldAtTheEndOfATriggerRevealKeepsTheSectionShown) {
     preferences().autoRehideEnabled.set(false);
     MenuBarController& c = startCollapsed();
-    c.revealForTrigger("network lost");
+    c.revealPolicy().revealForTrigger("network lost");
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(3600)));
 
     loop().fastForwardBy(seconds(10));
@@ -193,7 +187,7 @@ TEST_F(RevealPolicyTest, AHoldAtTheEndOfATriggerRevealKeepsTheSectionShown) {
 TEST_F(RevealPolicyTest, AnyStateChangeCancelsTheTriggerRehide) {
     preferences().autoRehideEnabled.set(false);
     MenuBarController& c = startCollapsed();
-    c.revealForTrigger("network lost");
+    c.revealPolicy().revealForTrigger("network lost");
     c.showAll();
     loop().fastForwardBy(seconds(10));
     EXPECT_FALSE(c.state().isHidden);
@@ -202,31 +196,14 @@ TEST_F(RevealPolicyTest, AnyStateChangeCancelsTheTriggerRehide) {
 TEST_F(RevealPolicyTest, TheEmptyMenuBarClickTogglesAndItsHoverOnlyShows) {
     MenuBarController& c = startCollapsed();
 
-    emptyBarHover();
+    c.revealPolicy().emptyBarHovered();
     EXPECT_FALSE(c.state().isHidden);
-    emptyBarHover();
+    c.revealPolicy().emptyBarHovered();
     EXPECT_FALSE(c.state().isHidden) << "hovering while shown does nothing";
-    emptyBarClick();
+    c.revealPolicy().emptyBarClicked();
     EXPECT_TRUE(c.state().isHidden);
-    emptyBarClick();
+    c.revealPolicy().emptyBarClicked();
     EXPECT_FALSE(c.state().isHidden);
-}
-
-TEST_F(RevealPolicyTest, SleepDropsThePendingNetworkDecisionAndWakeLetsTheNetworkTriggerDecideAgain) {
-    MenuBarController& c = startCollapsed();
-    bool decided = false;
-    c.networkTickTask = spawn(loop(), decideLater(&decided));
-
-    mac->sleep();
-    loop().runUntilIdle();
-    EXPECT_FALSE(c.networkTickTask.isActive());
-    EXPECT_FALSE(called(calls, "networkTriggerDidWake"));
-
-    mac->wake();
-    loop().fastForwardBy(seconds(5));
-    EXPECT_FALSE(decided);
-    EXPECT_EQ(calls, std::vector<std::string>{"networkTriggerDidWake"});
-    EXPECT_TRUE(c.state().isHidden) << "sleep leaves the state alone";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/Sleep.h"
 #include "platform/sim/VirtualBackgroundExecutor.h"
 #include "platform/sim/VirtualRunLoop.h"
+#include "support/ReadThreeInParallel.h"
 
 #include <gtest/gtest.h>
 
@@ -15,21 +16,7 @@ namespace {
 using namespace std::chrono_literals;
 using sim::VirtualBackgroundExecutor;
 using sim::VirtualRunLoop;
-
-// Three readers that wait 0.1 s, 0.25 s and 0.05 s on other processes.
-std::vector<int> readThreeInParallel() {
-    std::vector<int> results(3, 0);
-    const std::vector<Duration> latencies{100ms, 250ms, 50ms};
-    std::vector<std::function<void()>> branches;
-    for (std::size_t i = 0; i < latencies.size(); ++i) {
-        branches.emplace_back([&results, &latencies, i] {
-            background::spend(latencies[i]);
-            results[i] = static_cast<int>(i) + 1;
-        });
-    }
-    background::fanOut(std::move(branches));
-    return results;
-}
+using testing::readThreeInParallel;
 
 struct Outcome {
     std::optional<std::vector<int>> results;

@@ -49,6 +49,18 @@ TEST(NumberFormat, MatchesPrintfInTheCLocaleOverAWideRange) {
     ::freelocale(cLocale);
 }
 
+class FormatShortest : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(FormatShortest, WritesTheFewestDigitsThatReadBack) {
+    EXPECT_EQ(formatShortest(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatShortest,
+                         ::testing::Values(FloatCase{483, "483"}, FloatCase{0.1, "0.1"}, FloatCase{-12.5, "-12.5"},
+                                           FloatCase{1e20, "1e+20"}, FloatCase{1.0 / 3, "0.3333333333333333"},
+                                           FloatCase{-0.0, "-0"},
+                                           FloatCase{std::numeric_limits<double>::infinity(), "inf"}));
+
 TEST(NumberFormat, FixedDecimalsAndIntegers) {
     EXPECT_EQ(formatFixed(0.3456, 2), "0.35");
     EXPECT_EQ(formatFixed(2.0, 0), "2");

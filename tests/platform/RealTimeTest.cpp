@@ -5,9 +5,10 @@
 #include "platform/Sleep.h"
 #include "platform/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
+#include "support/ReadThreeInParallel.h"
+#include "support/RunUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,16 +21,7 @@ namespace barlo {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Spins Qt's event loop until `done` holds; fails the test after a generous limit.
-void runUntil(const std::function<bool()>& done) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        ASSERT_LT(elapsed.elapsed(), 20'000) << "the loop never got there";
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
-}
+using barlo::testing::runUntil;
 
 TEST(QtRunLoop, RunsTimersInDeadlineOrder) {
     QtRunLoop loop;
@@ -54,19 +46,7 @@ TEST(QtRunLoop, SleepingMachineHoldsJobsUntilWake) {
 
 Task<> readInParallel(BackgroundExecutor* executor, std::optional<std::vector<int>>* out,
                       std::thread::id* resumedOn) {
-    auto read = inBackground(*executor, [] {
-        std::vector<int> results(3, 0);
-        std::vector<std::function<void()>> branches;
-        const std::vector<Duration> latencies{100ms, 250ms, 50ms};
-        for (std::size_t i = 0; i < latencies.size(); ++i) {
-            branches.emplace_back([&results, &latencies, i] {
-                background::spend(latencies[i]);
-                results[i] = static_cast<int>(i) + 1;
-            });
-        }
-        background::fanOut(std::move(branches));
-        return results;
-    });
+    auto read = inBackground(*executor, testing::readThreeInParallel);
     auto results = co_await read;
     *out = std::move(results);
     *resumedOn = std::this_thread::get_id();

@@ -17,8 +17,8 @@ using testing::bytesOf;
 
 class PreferencesTest : public SimMacFixture {
 protected:
-    Preferences& preferences() { return barlo->preferences(); }
-    sim::SimUserDefaults& stored() { return services->userDefaults(); }
+    Preferences& preferences() { return barlo().preferences(); }
+    sim::SimUserDefaults& stored() { return services().userDefaults(); }
 
     // Writes a value into Barlo's domain from outside, as the defaults tool
     // would, and launches Barlo again so that it reads it.

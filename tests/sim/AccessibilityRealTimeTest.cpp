@@ -9,9 +9,8 @@
 
 // After the headers that name signals: Qt's keyword macros would garble them.
 #include "platform/qt/QtRunLoop.h"
+#include "support/RunUntil.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,17 +22,7 @@
 namespace barlo::sim {
 namespace {
 
-// Spins Qt's event loop until `done` holds; fails the test after a generous limit.
-void runUntil(
-    const std::function<bool()>& done, const std::function<void()>& eachTurn = [] {}) {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        ASSERT_LT(elapsed.elapsed(), 20'000) << "the loop never got there";
-        eachTurn();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    }
-}
+using barlo::testing::runUntil;
 
 // The width of the first status item of each app, read concurrently from a
 // background job; -1 where nothing could be read.
@@ -76,7 +65,7 @@ TEST(AccessibilityOnRealTime, BackgroundReadsSeeOnlyPublishedMenuBarsWhileTheMai
         items.push_back(area.order().front()); // a new item enters at the left end
     }
     const auto barlo = mac.launchBarlo();
-    Accessibility& ax = *barlo->platform().accessibility;
+    Accessibility& ax = barlo->platform().accessibility;
 
     // The main thread cycles the items through the lengths 20 to 59 for as long
     // as the reads take: all three together always fit, so none is ever narrowed

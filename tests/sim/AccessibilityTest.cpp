@@ -41,7 +41,7 @@ protected:
     }
 
     SimAccessibilityServer& server() { return mac->accessibility(); }
-    Accessibility& ax() { return *barlo->platform().accessibility; }
+    Accessibility& ax() { return barlo->platform().accessibility; }
     VirtualBackgroundExecutor& executor() { return dynamic_cast<VirtualBackgroundExecutor&>(mac->background()); }
 
     pid_t launchAnswering(const std::string& bundleIdentifier, Responder responder,
@@ -205,7 +205,7 @@ TEST_F(AccessibilityTest, AnAppsExtrasAreItsShownItemsInItsOrderWithTheirTitlesA
 }
 
 TEST_F(AccessibilityTest, BarlosItemsReportTheirAccessibilityTitles) {
-    const auto divider = barlo->platform().statusBar->statusItem(22);
+    const auto divider = barlo->platform().statusBar.statusItem(22);
     divider->button().setAccessibilityTitle("Barlo divider");
 
     EXPECT_EQ(titlesOf(extras(barlo->application().processIdentifier())), std::vector<std::string>{"Barlo divider"});

@@ -113,8 +113,8 @@ TEST_F(LaunchNotifications, LaunchAndQuitReachEveryBarloProcessOnTheNextTurnWith
     loop().runUntilIdle();
     std::vector<WorkspaceNotification> seenByFirst;
     std::vector<WorkspaceNotification> seenBySecond;
-    observe(*first->platform().workspace, seenByFirst);
-    observe(*second->platform().workspace, seenBySecond);
+    observe(first->platform().workspace, seenByFirst);
+    observe(second->platform().workspace, seenBySecond);
 
     const pid_t pid = apps().launch({.bundleIdentifier = "com.example.notes",
                                      .localizedName = "Notes",
@@ -143,16 +143,16 @@ TEST_F(LaunchNotifications, BarloIsARunningApplicationUntilItsProcessGoes) {
     const pid_t pid = barlo->application().processIdentifier();
     loop().runUntilIdle();
     std::vector<WorkspaceNotification> seen;
-    observe(*observer->platform().workspace, seen);
+    observe(observer->platform().workspace, seen);
 
-    const auto entry = observer->platform().workspace->runningApplication(pid);
+    const auto entry = observer->platform().workspace.runningApplication(pid);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->bundleIdentifier, SimMac::barloDomain);
-    EXPECT_EQ(observer->platform().workspace->runningApplications().back(), entry);
+    EXPECT_EQ(observer->platform().workspace.runningApplications().back(), entry);
 
     barlo.reset();
     loop().runUntilIdle();
-    EXPECT_FALSE(observer->platform().workspace->runningApplication(pid));
+    EXPECT_FALSE(observer->platform().workspace.runningApplication(pid));
     ASSERT_EQ(seen.size(), 1U);
     EXPECT_EQ(seen[0].name, WorkspaceNotificationName::didTerminateApplication);
     EXPECT_EQ(seen[0].application->processIdentifier, pid);

@@ -30,7 +30,7 @@ protected:
 
     // One of Barlo's status items, with its accessibility title.
     std::shared_ptr<StatusItem> barloItem(double length, const std::string& title) {
-        auto item = platform().statusBar->statusItem(length);
+        auto item = platform().statusBar.statusItem(length);
         item->button().setAccessibilityTitle(title);
         return item;
     }

@@ -17,7 +17,7 @@ using Types = std::vector<EventType>;
 
 class InputTest : public InputFixture {
 protected:
-    QuartzEvents& quartz() { return *platform().quartzEvents; }
+    QuartzEvents& quartz() { return platform().quartzEvents; }
 
     // A tap that writes down the types it is called with and answers `verdict`.
     std::unique_ptr<EventTap> recordingTap(Types& seen, EventMask mask,
@@ -57,7 +57,7 @@ TEST_F(InputTest, EventsTravelOnTheMainLoopAndThePointerFollowsThem) {
     loop().runUntilIdle();
 
     EXPECT_EQ(quartz().currentPointerLocation(), Point(100, 0));
-    EXPECT_EQ(platform().eventMonitors->mouseLocation(), Point(100, 982)) << "the topmost row reports maxY";
+    EXPECT_EQ(platform().eventMonitors.mouseLocation(), Point(100, 982)) << "the topmost row reports maxY";
 }
 
 struct DragCase {
@@ -167,7 +167,7 @@ TEST_F(InputTest, ASlowTapIsDisabledAndToldWithTheFollowingEvent) {
         }
         return EventTap::Verdict::swallow;
     });
-    const auto monitor = platform().eventMonitors->addGlobalMonitor(
+    const auto monitor = platform().eventMonitors.addGlobalMonitor(
         mouseButtons, [&monitorSaw](const InputEvent& event) { monitorSaw.push_back(event.type); });
     mac->input().taps().setSlow(true);
 
@@ -262,7 +262,7 @@ class Monitors : public InputTest, public ::testing::WithParamInterface<MonitorC
 protected:
     Monitors() {
         item = barloItem(22, "Barlo divider");
-        window = platform().windows->createWindow({{100, 582}, {300, 200}},
+        window = platform().windows.createWindow({{100, 582}, {300, 200}},
                                                   WindowStyle::titled | WindowStyle::fullSizeContentView);
         window->orderFrontRegardless();
     }
@@ -275,8 +275,8 @@ TEST_P(Monitors, GlobalOnesSeeOtherAppsEventsAndLocalOnesBarlos) {
     int global = 0;
     int local = 0;
     const auto down = eventMask(EventType::leftMouseDown);
-    const auto globalMonitor = platform().eventMonitors->addGlobalMonitor(down, [&](const InputEvent&) { ++global; });
-    const auto localMonitor = platform().eventMonitors->addLocalMonitor(down, [&](const InputEvent& event) {
+    const auto globalMonitor = platform().eventMonitors.addGlobalMonitor(down, [&](const InputEvent&) { ++global; });
+    const auto localMonitor = platform().eventMonitors.addLocalMonitor(down, [&](const InputEvent& event) {
         ++local;
         return std::optional<InputEvent>(event);
     });
@@ -300,7 +300,7 @@ TEST_F(InputTest, ALocalMonitorThatAnswersNothingKeepsTheEventFromItsTarget) {
     int actions = 0;
     const auto item = barloItem(22, "Barlo divider");
     item->button().setAction([&actions] { ++actions; });
-    const auto monitor = platform().eventMonitors->addLocalMonitor(
+    const auto monitor = platform().eventMonitors.addLocalMonitor(
         eventMask(EventType::leftMouseUp), [](const InputEvent&) { return std::optional<InputEvent>(); });
 
     user().click(centreOf("Barlo divider"));
@@ -312,15 +312,15 @@ TEST_F(InputTest, ALocalMonitorThatAnswersNothingKeepsTheEventFromItsTarget) {
 TEST_F(InputTest, LocalMonitorsRunInOrderAndHandOnTheirAnswer) {
     const auto item = barloItem(22, "Barlo divider");
     std::vector<std::uint64_t> flags;
-    item->button().setAction([&] { flags.push_back(platform().application->currentEvent()->flags); });
+    item->button().setAction([&] { flags.push_back(platform().application.currentEvent()->flags); });
     const auto up = eventMask(EventType::leftMouseUp);
-    const auto first = platform().eventMonitors->addLocalMonitor(up, [&flags](const InputEvent& event) {
+    const auto first = platform().eventMonitors.addLocalMonitor(up, [&flags](const InputEvent& event) {
         flags.push_back(event.flags);
         InputEvent changed = event;
         changed.flags |= ModifierFlag::shift;
         return std::optional<InputEvent>(changed);
     });
-    const auto second = platform().eventMonitors->addLocalMonitor(up, [&flags](const InputEvent& event) {
+    const auto second = platform().eventMonitors.addLocalMonitor(up, [&flags](const InputEvent& event) {
         flags.push_back(event.flags);
         return std::optional<InputEvent>(event);
     });
@@ -335,8 +335,8 @@ TEST_F(InputTest, KeysGoToTheKeyWindowElseToTheFrontmostApp) {
     int global = 0;
     int local = 0;
     const auto down = eventMask(EventType::keyDown);
-    const auto globalMonitor = platform().eventMonitors->addGlobalMonitor(down, [&](const InputEvent&) { ++global; });
-    const auto localMonitor = platform().eventMonitors->addLocalMonitor(down, [&](const InputEvent& event) {
+    const auto globalMonitor = platform().eventMonitors.addGlobalMonitor(down, [&](const InputEvent&) { ++global; });
+    const auto localMonitor = platform().eventMonitors.addLocalMonitor(down, [&](const InputEvent& event) {
         ++local;
         return std::optional<InputEvent>(event);
     });
@@ -346,7 +346,7 @@ TEST_F(InputTest, KeysGoToTheKeyWindowElseToTheFrontmostApp) {
     EXPECT_EQ(global, 1);
     EXPECT_EQ(local, 0);
 
-    const auto window = platform().windows->createWindow({{100, 100}, {300, 200}}, WindowStyle::titled);
+    const auto window = platform().windows.createWindow({{100, 100}, {300, 200}}, WindowStyle::titled);
     window->makeKeyAndOrderFront();
     user().pressKey(0);
     loop().runUntilIdle();
@@ -399,7 +399,7 @@ class ButtonClicks : public InputTest, public ::testing::WithParamInterface<Butt
 TEST_P(ButtonClicks, SendTheActionPerTheMaskWithTheEventCurrent) {
     const auto item = barloItem(22, "Barlo divider");
     std::vector<std::optional<InputEvent>> current;
-    item->button().setAction([&] { current.push_back(platform().application->currentEvent()); });
+    item->button().setAction([&] { current.push_back(platform().application.currentEvent()); });
     item->button().sendActionOn(GetParam().mask);
 
     const Point centre = centreOf("Barlo divider");
@@ -418,7 +418,7 @@ TEST_P(ButtonClicks, SendTheActionPerTheMaskWithTheEventCurrent) {
     ASSERT_TRUE(current[0]);
     EXPECT_EQ(current[0]->type, *GetParam().sentOn);
     EXPECT_EQ(current[0]->flags, GetParam().flags);
-    EXPECT_FALSE(platform().application->currentEvent()) << "current only while it is handled";
+    EXPECT_FALSE(platform().application.currentEvent()) << "current only while it is handled";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -587,12 +587,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InputTest, TheModifiersHeldFollowKeyboardEvents) {
     user().holdModifiers(ModifierFlag::command | ModifierFlag::shift);
     loop().runUntilIdle();
-    EXPECT_EQ(platform().eventMonitors->modifierFlags(), ModifierFlag::command | ModifierFlag::shift);
+    EXPECT_EQ(platform().eventMonitors.modifierFlags(), ModifierFlag::command | ModifierFlag::shift);
 
     auto keyUp = quartz().createKeyboardEvent(55, false); // posted with no flags, as the mover's last event
     quartz().post(*keyUp);
     loop().runUntilIdle();
-    EXPECT_EQ(platform().eventMonitors->modifierFlags(), 0U);
+    EXPECT_EQ(platform().eventMonitors.modifierFlags(), 0U);
 }
 
 } // namespace

@@ -34,10 +34,10 @@ protected:
     void startBarlo() {
         ++launches;
         barlo = mac->launchBarlo();
-        barlo->platform().shortcuts->offer(
+        barlo->platform().shortcuts.offer(
             {ShortcutAction{toggleTitle, [this] { events.push_back("perform " + toggleTitle); }}});
-        barlo->platform().application->setDelegate(&delegate);
-        barlo->platform().application->run();
+        barlo->platform().application.setDelegate(&delegate);
+        barlo->platform().application.run();
     }
     void startBarloWhenNeeded() {
         mac->setBarloLauncher([this] { startBarlo(); });
@@ -79,7 +79,7 @@ TEST_F(LaunchServicesTest, AShortcutActionThatOpensItsAppActivatesBarloBeforeItR
     startBarloAndFinishLaunching();
     auto& application = barlo->application();
     const std::string searchTitle = "Search Menu Bar Items";
-    barlo->platform().shortcuts->offer(
+    barlo->platform().shortcuts.offer(
         {ShortcutAction{toggleTitle,
                         [&] { events.push_back("toggle, activations " + std::to_string(application.activations())); }},
          ShortcutAction{
@@ -164,7 +164,7 @@ TEST_F(LaunchServicesTest, UrlThatLaunchedNoProcessIsDroppedRatherThanKeptForALa
 TEST_F(LaunchServicesTest, ProcessThatEndsBeforeDeliveryGetsNothingAndTheNextUrlRelaunches) {
     startBarloWhenNeeded();
     startBarloAndFinishLaunching();
-    const pid_t firstPid = barlo->platform().application->processIdentifier();
+    const pid_t firstPid = barlo->platform().application.processIdentifier();
 
     mac->openURL("barlo://toggle");
     barlo.reset();
@@ -173,7 +173,7 @@ TEST_F(LaunchServicesTest, ProcessThatEndsBeforeDeliveryGetsNothingAndTheNextUrl
 
     mac->openURL("barlo://hide");
     EXPECT_EQ(launches, 2);
-    EXPECT_NE(barlo->platform().application->processIdentifier(), firstPid);
+    EXPECT_NE(barlo->platform().application.processIdentifier(), firstPid);
     loop().runUntilIdle();
     EXPECT_EQ(events, (std::vector<std::string>{"openURLs barlo://hide", "didFinishLaunching"}));
 }
@@ -185,8 +185,8 @@ TEST_F(LaunchServicesTest, WhileTwoBarloProcessesRunTheEarliestLaunchedGetsTheUr
     std::vector<std::string> laterEvents;
     RecordingDelegate laterDelegate{laterEvents};
     const auto later = mac->launchBarlo();
-    later->platform().application->setDelegate(&laterDelegate);
-    later->platform().application->run();
+    later->platform().application.setDelegate(&laterDelegate);
+    later->platform().application.run();
     loop().runUntilIdle();
 
     mac->openURL("barlo://toggle");
@@ -197,17 +197,17 @@ TEST_F(LaunchServicesTest, WhileTwoBarloProcessesRunTheEarliestLaunchedGetsTheUr
 
 TEST_F(LaunchServicesTest, UrlArrivingWhileThereIsNoDelegateIsDropped) {
     startBarloAndFinishLaunching();
-    barlo->platform().application->setDelegate(nullptr);
+    barlo->platform().application.setDelegate(nullptr);
     mac->openURL("barlo://toggle");
     loop().runUntilIdle();
-    barlo->platform().application->setDelegate(&delegate);
+    barlo->platform().application.setDelegate(&delegate);
     loop().runUntilIdle();
     EXPECT_TRUE(events.empty());
 }
 
 TEST_F(LaunchServicesTest, RunFinishesLaunchingOnceAndTheApplicationRecordsWhatItIsTold) {
     startBarlo();
-    Application& application = *barlo->platform().application;
+    Application& application = barlo->platform().application;
     const SimBarloApplication& recorded = barlo->application();
     EXPECT_EQ(recorded.activationPolicy(), ActivationPolicy::regular);
     application.run();

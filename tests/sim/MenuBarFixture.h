@@ -3,6 +3,7 @@
 #include "MachineFixture.h"
 #include "platform/sim/MenuBarPicture.h"
 #include "platform/sim/SimBarloProcess.h"
+#include "support/CaseName.h"
 
 #include <algorithm>
 #include <ostream>
@@ -21,22 +22,12 @@ inline void PrintTo(const Rect& rect, std::ostream* out) {
 
 namespace barlo::sim {
 
+using testing::CaseName;
+
 namespace {
-
-// Prints parameterised cases by their `name` field.
-template <class Case>
-requires requires(const Case& testCase) { testCase.name; }
-void PrintTo(const Case& testCase, std::ostream* out) { *out << testCase.name; }
-
+// GoogleTest looks for the printer in the case's own namespace.
+using testing::PrintTo;
 } // namespace
-
-// Names parameterised cases after their `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& testCase) const {
-        return testCase.param.name;
-    }
-};
 
 // A menu bar frame (accessibility space) from minX to maxX.
 inline Rect strip(double minX, double maxX) { return {{minX, 0}, {maxX - minX, SimScreens::statusBarThickness}}; }

@@ -66,7 +66,7 @@ TEST_F(MenusTest, PerformClickOpensTheItemsMenuWhichStaysOpenWhenTheItemLetsGo) 
 }
 
 TEST_F(MenusTest, AChosenItemRunsItsActionOnTheMainLoopAndTheMenuCloses) {
-    platform().menus->popUpMenu(menu, {300, 700});
+    platform().menus.popUpMenu(menu, {300, 700});
 
     EXPECT_TRUE(menus().chooseMenuItem("Quit Barlo"));
     EXPECT_FALSE(isOpen());
@@ -77,7 +77,7 @@ TEST_F(MenusTest, AChosenItemRunsItsActionOnTheMainLoopAndTheMenuCloses) {
 }
 
 TEST_F(MenusTest, OnlyEnabledCommandsCanBeChosen) {
-    platform().menus->popUpMenu(menu, {300, 700});
+    platform().menus.popUpMenu(menu, {300, 700});
 
     EXPECT_FALSE(menus().chooseMenuItem("Disabled"));
     EXPECT_FALSE(menus().chooseMenuItem("Nothing like it"));
@@ -88,9 +88,9 @@ TEST_F(MenusTest, OnlyEnabledCommandsCanBeChosen) {
 }
 
 TEST_F(MenusTest, AClickElsewhereClosesTheMenuAndGoesNoFurther) {
-    const auto window = platform().windows->createWindow({{100, 100}, {300, 200}}, WindowStyle::titled);
+    const auto window = platform().windows.createWindow({{100, 100}, {300, 200}}, WindowStyle::titled);
     window->makeKeyAndOrderFront();
-    platform().menus->popUpMenu(menu, {800, 700});
+    platform().menus.popUpMenu(menu, {800, 700});
 
     user().click(desktop);
     loop().runUntilIdle();
@@ -101,7 +101,7 @@ TEST_F(MenusTest, AClickElsewhereClosesTheMenuAndGoesNoFurther) {
 }
 
 TEST_F(MenusTest, APoppedUpMenuStandsAtItsPointAndAReleaseOnARowChoosesIt) {
-    platform().menus->popUpMenu(menu, {300, 700});
+    platform().menus.popUpMenu(menu, {300, 700});
 
     // "Search Menu Bar Items…" (22 characters, the last of three bytes) is the
     // longest title: 7 x 22 + 60 points wide.
@@ -115,7 +115,7 @@ TEST_F(MenusTest, APoppedUpMenuStandsAtItsPointAndAReleaseOnARowChoosesIt) {
 }
 
 TEST_F(MenusTest, EscapeClosesTheMenu) {
-    platform().menus->popUpMenu(menu, {300, 700});
+    platform().menus.popUpMenu(menu, {300, 700});
 
     user().pressKey(SimMenus::escapeKeyCode);
     loop().runUntilIdle();
@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(Clicks, OtherAppsMenus,
                          CaseName());
 
 TEST_F(MenusTest, AMenuClosesWhenItsAppQuitsAndItsActionIsDropped) {
-    platform().menus->popUpMenu(menu, {300, 700});
+    platform().menus.popUpMenu(menu, {300, 700});
     ASSERT_TRUE(menus().chooseMenuItem("Search Menu Bar Items…"));
-    platform().menus->popUpMenu(menu, {300, 700});
+    platform().menus.popUpMenu(menu, {300, 700});
 
     barlo.reset();
     loop().runUntilIdle();

@@ -15,7 +15,7 @@ class PresetTest : public MenuBarFixture {
 protected:
     std::shared_ptr<StatusItem> createDivider(double length) {
         barlo = mac->launchBarlo();
-        auto divider = barlo->platform().statusBar->statusItem(length);
+        auto divider = barlo->platform().statusBar.statusItem(length);
         divider->button().setAccessibilityTitle("Barlo divider");
         divider->setAutosaveName("com.quillfen.Barlo.separator");
         return divider;

@@ -24,7 +24,7 @@ protected:
         barlo = mac->launchBarlo();
     }
 
-    StatusBar& statusBar() { return *barlo->platform().statusBar; }
+    StatusBar& statusBar() { return barlo->platform().statusBar; }
     pid_t barloPid() { return barlo->application().processIdentifier(); }
 
     static int idOf(const std::shared_ptr<StatusItem>& item) { return dynamic_cast<SimStatusItem&>(*item).id(); }

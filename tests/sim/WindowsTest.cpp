@@ -35,7 +35,7 @@ struct HoverCounter : QObject {
 
 class WindowsTest : public InputFixture {
 protected:
-    WindowServer& windows() { return *platform().windows; }
+    WindowServer& windows() { return platform().windows; }
     SimWindowServer& server() { return mac->windowServer(); }
 
     std::shared_ptr<Window> shownWindow(Rect contentRect, std::uint64_t style = fullSize) {
@@ -302,7 +302,7 @@ TEST_F(WindowsTest, ClosingTellsTheDelegateAndAReleasedWindowLeaves) {
 TEST_F(WindowsTest, DeactivationHidesWhatHidesOnDeactivate) {
     const auto panel = windows().createPanel({{0, 0}, {10, 10}}, fullSize);
     const auto window = windows().createWindow({{20, 0}, {10, 10}}, fullSize);
-    platform().application->activate();
+    platform().application.activate();
     panel->orderFrontRegardless();
     window->orderFrontRegardless();
     ASSERT_TRUE(server().isActive(barloPid()));
@@ -313,7 +313,7 @@ TEST_F(WindowsTest, DeactivationHidesWhatHidesOnDeactivate) {
     EXPECT_FALSE(panel->isVisible()) << "panels hide on deactivation unless told otherwise";
     EXPECT_TRUE(window->isVisible());
 
-    platform().application->activate();
+    platform().application.activate();
     EXPECT_TRUE(panel->isVisible());
 }
 
@@ -351,7 +351,7 @@ TEST_F(WindowsTest, ATransparentWindowLetsClicksThrough) {
     window->orderFrontRegardless();
     window->setAlphaValue(0);
     int seen = 0;
-    const auto monitor = platform().eventMonitors->addGlobalMonitor(eventMask(EventType::leftMouseDown),
+    const auto monitor = platform().eventMonitors.addGlobalMonitor(eventMask(EventType::leftMouseDown),
                                                                     [&seen](const InputEvent&) { ++seen; });
 
     user().click(userPoint({250, 600}));

@@ -14,17 +14,17 @@ TEST_F(WorkspaceServicesTest, FileViewerRecordsEachRevealInOrder) {
     const auto barlo = mac->launchBarlo();
     const auto report = mac->files().desktopDirectory() / "Barlo Diagnostics.txt";
     const auto other = home.path() / "other.txt";
-    barlo->platform().workspace->activateFileViewerSelecting({report});
-    barlo->platform().workspace->activateFileViewerSelecting({report, other});
+    barlo->platform().workspace.activateFileViewerSelecting({report});
+    barlo->platform().workspace.activateFileViewerSelecting({report, other});
 
     EXPECT_EQ(mac->fileViewer().selections(), (std::vector<SimFileViewer::Selection>{{report}, {report, other}}));
 }
 
 TEST_F(WorkspaceServicesTest, ReduceMotionIsOffUntilTheUserTurnsItOn) {
     const auto barlo = mac->launchBarlo();
-    EXPECT_FALSE(barlo->platform().workspace->accessibilityDisplayShouldReduceMotion());
+    EXPECT_FALSE(barlo->platform().workspace.accessibilityDisplayShouldReduceMotion());
     mac->setReduceMotion(true);
-    EXPECT_TRUE(barlo->platform().workspace->accessibilityDisplayShouldReduceMotion());
+    EXPECT_TRUE(barlo->platform().workspace.accessibilityDisplayShouldReduceMotion());
 }
 
 TEST_F(WorkspaceServicesTest, SleepAndWakeReachEveryBarloProcess) {
@@ -34,7 +34,7 @@ TEST_F(WorkspaceServicesTest, SleepAndWakeReachEveryBarloProcess) {
     std::vector<Subscription> observers;
     for (auto* process : {first.get(), second.get()}) {
         for (const auto& name : {WorkspaceNotificationName::willSleep, WorkspaceNotificationName::didWake}) {
-            observers.push_back(process->platform().workspace->addObserver(
+            observers.push_back(process->platform().workspace.addObserver(
                 name, [&seen](const WorkspaceNotification& notification) { seen.push_back(notification.name); }));
         }
     }

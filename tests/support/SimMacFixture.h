@@ -1,9 +1,8 @@
 #pragma once
 
-#include "app/BarloProcess.h"
-#include "platform/sim/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/VirtualRunLoop.h"
+#include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +17,15 @@ protected:
     SimMacFixture() : mac(sim::SimMac::onVirtualTime(home.path())) { launchBarlo(); }
 
     // Starts Barlo as a new process on the same machine: fresh memory, same files.
-    void launchBarlo() {
-        barlo.reset();
-        services.reset();
-        services = mac->launchBarlo();
-        barlo = std::make_unique<BarloProcess>(services->platform());
-    }
+    void launchBarlo() { running.startWithoutEntry(*mac); }
 
     sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
+    BarloProcess& barlo() { return *running.process(); }
+    sim::SimBarloProcess& services() { return *running.services(); }
 
     TemporaryHome home;
     std::unique_ptr<sim::SimMac> mac;
-    std::unique_ptr<sim::SimBarloProcess> services;
-    std::unique_ptr<BarloProcess> barlo;
+    RunningBarlo running;
 };
 
 } // namespace barlo::testing

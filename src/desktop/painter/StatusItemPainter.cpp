@@ -2,6 +2,7 @@
 
 #include "platform/qt/PixelImageConversion.h"
 #include "platform/qt/SymbolPainter.h"
+#include "platform/qt/TemplateTint.h"
 #include "platform/sim/AppIcon.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimMac.h"
@@ -27,12 +28,7 @@ QImage buttonImage(const PlatformImage& image, QColor label) {
     if (!drawn) {
         return {};
     }
-    if (symbol.isTemplate) {
-        QPainter tint(&*drawn);
-        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(drawn->rect(), label);
-    }
-    return *drawn;
+    return symbol.isTemplate ? tintedTemplate(*drawn, label) : *drawn;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 //                    a shortcut action starts it again whenever it does not run
 //   barlo quit       ends the running Barlo process
 //   barlo relaunch   ends it and starts a new process on the same machine and home
-//   print state      one line: isHidden=… showsAll=… separator=… alwaysHiddenDivider=… holdsShown=…
+//   print state      one line: isHidden=… showsAll=… divider=… alwaysHiddenDivider=… holdsShown=…
 #include "desktop/script/ScriptCommands.h"
 
 #include "app/AppDelegate.h"
@@ -42,7 +42,7 @@ std::string stateText(ScriptSession& session, const std::vector<std::string>& wo
     MenuBarController& controller = runningController(session);
     const StatusItem* alwaysHidden = controller.alwaysHiddenItem();
     return "isHidden=" + flag(controller.state().isHidden) + " showsAll=" + flag(controller.state().showsAll) +
-           " separator=" + points(controller.separatorItem().length()) +
+           " divider=" + points(controller.separatorItem().length()) +
            " alwaysHiddenDivider=" + (alwaysHidden ? points(alwaysHidden->length()) : "none") +
            " holdsShown=" + formatInteger(controller.holdsShown()) + "\n";
 }

@@ -10,10 +10,8 @@
 #include "desktop/script/ScriptCommands.h"
 
 #include "discovery/MenuBarItemScanner.h"
+#include "platform/NumberFormat.h"
 #include "platform/sim/SimBarloProcess.h"
-
-#include <array>
-#include <charconv>
 
 namespace barlo::script {
 
@@ -48,18 +46,12 @@ Scan scanOnce(ScriptSession& session) {
     return *result;
 }
 
-std::string number(double value) {
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), written.ptr};
-}
-
 std::string frameLine(const char* name, const std::optional<Rect>& frame) {
     if (!frame) {
         return std::string(name) + " none\n";
     }
-    return std::string(name) + " x=" + number(frame->minX()) + " y=" + number(frame->minY()) +
-           " width=" + number(frame->size.width) + " height=" + number(frame->size.height) + "\n";
+    return std::string(name) + " x=" + formatShortest(frame->minX()) + " y=" + formatShortest(frame->minY()) +
+           " width=" + formatShortest(frame->size.width) + " height=" + formatShortest(frame->size.height) + "\n";
 }
 
 std::string itemLine(const MenuBarItemInfo& item) {

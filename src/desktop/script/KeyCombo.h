@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HotKeys.h"
+#include "platform/Hotkeys.h"
 
 #include <cstdint>
 #include <optional>

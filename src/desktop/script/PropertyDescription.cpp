@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -28,12 +27,6 @@ std::string quotedIfNeeded(const std::string& text) {
         quoted += c;
     }
     return quoted + "\"";
-}
-
-std::string shortest(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
 }
 
 std::string dataDescription(const Bytes& bytes) {
@@ -72,7 +65,7 @@ std::string describeProperty(const PropertyValue& value, int indent) {
         return formatInteger(*integer);
     }
     if (const auto* real = value.get<double>()) {
-        return shortest(*real);
+        return formatShortest(*real);
     }
     if (const auto* text = value.get<std::string>()) {
         return quotedIfNeeded(*text);

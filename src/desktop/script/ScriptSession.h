@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/RunningBarlo.h"
+#include "running/RunningBarlo.h"
 #include "platform/sim/SimMac.h"
 
 #include <filesystem>
@@ -48,7 +48,7 @@ private:
     std::filesystem::path home_;
     std::unique_ptr<sim::SimMac> mac_;
     // Barlo's services on the machine and the process using them; both go before the machine.
-    desktop::RunningBarlo barlo_;
+    RunningBarlo barlo_;
     std::size_t logMark_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/script/ScriptTarget.h"
 
+#include "discovery/DividerTitles.h"
 #include "platform/sim/SimMac.h"
 
 #include <QAbstractButton>
@@ -36,7 +37,7 @@ ScriptTarget reachable(sim::SimMac& mac, const std::string& name, const std::opt
     return {name, {{minX, placement->frame.minY()}, {maxX - minX, placement->frame.size.height}}};
 }
 
-ScriptTarget barloItem(sim::SimMac& mac, const std::string& name, const std::string& title) {
+ScriptTarget barloItem(sim::SimMac& mac, const std::string& name, std::string_view title) {
     const sim::StatusArea& area = mac.menuBar().statusArea();
     for (const int id : area.order()) {
         const sim::StatusAreaEntry* entry = area.entry(id);
@@ -45,7 +46,7 @@ ScriptTarget barloItem(sim::SimMac& mac, const std::string& name, const std::str
             return reachable(mac, name, area.placement(id));
         }
     }
-    throw ScriptFailure("Barlo has no " + name + " (no status item titled \"" + title + "\")");
+    throw ScriptFailure("Barlo has no " + name + " (no status item titled \"" + std::string(title) + "\")");
 }
 
 ScriptTarget appItem(sim::SimMac& mac, ScriptArguments& args) {
@@ -169,10 +170,10 @@ ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
     sim::SimMac& mac = session.mac();
     const std::string kind = args.word("a target");
     if (kind == "divider") {
-        return barloItem(mac, kind, "Barlo divider");
+        return barloItem(mac, kind, dividerTitle);
     }
     if (kind == "always-hidden-divider") {
-        return barloItem(mac, kind, "Barlo always-hidden divider");
+        return barloItem(mac, kind, alwaysHiddenDividerTitle);
     }
     if (kind == "overflow") {
         return reachable(mac, "the overflow button", mac.menuBar().statusArea().overflowButton());

@@ -109,7 +109,7 @@ void addSystemCommands(ScriptCommands& commands) {
         if (!combo) {
             throw ScriptFailure("not a key combination: \"" + text + "\"");
         }
-        context.session.mac().hotKeys().takeCombination(combo->keyCode, combo->carbonModifiers);
+        context.session.mac().hotkeys().takeCombination(combo->keyCode, combo->carbonModifiers);
     });
 }
 

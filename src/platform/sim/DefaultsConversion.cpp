@@ -2,7 +2,6 @@
 
 #include "platform/NumberFormat.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -79,12 +78,6 @@ double stringDouble(std::string_view text) {
     return parsed.ec == std::errc{} ? result : 0.0;
 }
 
-std::string shortestText(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return {buffer.data(), result.ptr};
-}
-
 } // namespace
 
 bool boolFromValue(const PropertyValue& value) {
@@ -146,7 +139,7 @@ std::optional<std::string> stringFromValue(const PropertyValue& value) {
         return formatInteger(*integer);
     }
     if (const auto* real = value.get<double>()) {
-        return shortestText(*real);
+        return formatShortest(*real);
     }
     return std::nullopt;
 }

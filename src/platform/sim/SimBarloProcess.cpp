@@ -7,7 +7,7 @@ namespace barlo::sim {
 
 SimBarloProcess::SimBarloProcess(SimMac& mac)
     : mac_(mac), userDefaults_(mac.preferences(), SimMac::barloDomain), globalPreferences_(mac.preferences()),
-      hotKeys_(mac.runLoop(), mac.hotKeys()), application_(mac.runLoop(), mac.launchServices(), shortcuts_),
+      hotkeys_(mac.runLoop(), mac.hotkeys()), application_(mac.runLoop(), mac.launchServices(), shortcuts_),
       workspace_(mac),
       statusBar_(mac.menuBar(), mac.menus(), application_.processIdentifier()),
       accessibility_(mac.accessibility(), mac.runLoop()), eventMonitors_(mac.input()),
@@ -22,24 +22,24 @@ SimBarloProcess::SimBarloProcess(SimMac& mac)
                 .loginItems = mac.loginItems(),
                 .defaultCenter = defaultCenter_,
                 .log = mac.log(),
-                .bundle = mac.bundle()} {
-    platform_.application = &application_;
-    platform_.hotKeys = &hotKeys_;
-    platform_.keyboardLayout = &mac.keyboardLayout();
-    platform_.powerSources = &mac.powerSources();
-    platform_.network = &mac.network();
-    platform_.modal = &mac.modalServices();
-    platform_.files = &mac.files();
-    platform_.shortcuts = &shortcuts_;
-    platform_.updater = &mac.softwareUpdater();
-    platform_.workspace = &workspace_;
-    platform_.screens = &mac.screens();
-    platform_.statusBar = &statusBar_;
-    platform_.accessibility = &accessibility_;
-    platform_.eventMonitors = &eventMonitors_;
-    platform_.quartzEvents = &quartzEvents_;
-    platform_.windows = &windows_;
-    platform_.menus = &menuPresenter_;
+                .bundle = mac.bundle(),
+                .application = application_,
+                .workspace = workspace_,
+                .screens = mac.screens(),
+                .statusBar = statusBar_,
+                .windows = windows_,
+                .menus = menuPresenter_,
+                .eventMonitors = eventMonitors_,
+                .quartzEvents = quartzEvents_,
+                .accessibility = accessibility_,
+                .hotkeys = hotkeys_,
+                .keyboardLayout = mac.keyboardLayout(),
+                .powerSources = mac.powerSources(),
+                .network = mac.network(),
+                .modal = mac.modalServices(),
+                .files = mac.files(),
+                .shortcuts = shortcuts_,
+                .updater = mac.softwareUpdater()} {
     mac.applications().launch({.pid = application_.processIdentifier(),
                                .bundleIdentifier = SimMac::barloDomain,
                                .localizedName = "Barlo",

@@ -8,7 +8,7 @@
 #include "platform/sim/SimBarloInput.h"
 #include "platform/sim/SimEventMonitors.h"
 #include "platform/sim/SimGlobalPreferences.h"
-#include "platform/sim/SimHotKeys.h"
+#include "platform/sim/SimHotkeys.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/SimMenuPresenter.h"
 #include "platform/sim/SimNotificationCenter.h"
@@ -52,7 +52,7 @@ private:
     SimUserDefaults userDefaults_;
     SimGlobalPreferences globalPreferences_;
     SimNotificationCenter defaultCenter_;
-    SimHotKeys hotKeys_;
+    SimHotkeys hotkeys_;
     SimAppShortcuts shortcuts_;
     SimBarloApplication application_;
     SimWorkspace workspace_;

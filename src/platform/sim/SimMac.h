@@ -8,7 +8,7 @@
 #include "platform/sim/SimBundleInfo.h"
 #include "platform/sim/SimFileSystem.h"
 #include "platform/sim/SimFileViewer.h"
-#include "platform/sim/SimHotKeyRegistry.h"
+#include "platform/sim/SimHotkeyRegistry.h"
 #include "platform/sim/SimInput.h"
 #include "platform/sim/SimKeyboardLayout.h"
 #include "platform/sim/SimLaunchServices.h"
@@ -64,7 +64,7 @@ public:
     SimBundleInfo& bundle() { return bundle_; }
 
     // System services; each header states its rules and knobs.
-    SimHotKeyRegistry& hotKeys() { return hotKeys_; }
+    SimHotkeyRegistry& hotkeys() { return hotkeys_; }
     SimKeyboardLayout& keyboardLayout() { return keyboardLayout_; }
     SimPowerSources& powerSources() { return powerSources_; }
     SimNetwork& network() { return network_; }
@@ -121,7 +121,7 @@ private:
     PreferencesFolder preferences_;
     SimLoginItems loginItems_;
     SimBundleInfo bundle_;
-    SimHotKeyRegistry hotKeys_;
+    SimHotkeyRegistry hotkeys_;
     SimKeyboardLayout keyboardLayout_;
     SimPowerSources powerSources_{*loop_};
     SimNetwork network_{*loop_};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Geometry.h"
-#include "platform/HotKeys.h"
+#include "platform/Hotkeys.h"
 #include "platform/InputEvent.h"
 #include "platform/sim/SimMacOnly.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/HotKeys.h"
+#include "platform/Hotkeys.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <cstdint>
@@ -9,9 +9,9 @@
 
 namespace barlo::sim {
 
-class SimHotKeys;
+class SimHotkeys;
 
-// The machine's system-wide hot keys: which process holds which combination
+// The machine's system-wide hotkeys: which process holds which combination
 // (key code and Carbon modifiers, compared exactly).
 //
 // - A combination is taken when the system or another application holds it
@@ -22,10 +22,10 @@ class SimHotKeys;
 //   process's, or one already unregistered, gives eventHotKeyInvalidErr.
 // - Registrations belong to their process and end with it.
 // - `press` is the user pressing a combination: the process that holds it
-//   gets a hot-key event with its EventHotKeyID on its main loop, never
+//   gets a hotkey event with its EventHotKeyID on its main loop, never
 //   inside `press`. A combination held elsewhere or by no one reaches no
 //   Barlo process.
-class SimHotKeyRegistry {
+class SimHotkeyRegistry {
 public:
     struct Combination {
         std::uint32_t keyCode = 0;
@@ -40,15 +40,15 @@ public:
     // The user presses the combination.
     void press(std::uint32_t keyCode, std::uint32_t carbonModifiers);
 
-    // For SimHotKeys, on behalf of its process.
-    OSStatus registerHotKey(SimHotKeys& process, Combination combination, EventHotKeyID id, EventHotKeyRef& ref);
-    OSStatus unregisterHotKey(const SimHotKeys& process, EventHotKeyRef ref);
-    void unregisterAll(const SimHotKeys& process);
+    // For SimHotkeys, on behalf of its process.
+    OSStatus registerHotkey(SimHotkeys& process, Combination combination, EventHotKeyID id, EventHotKeyRef& ref);
+    OSStatus unregisterHotkey(const SimHotkeys& process, EventHotKeyRef ref);
+    void unregisterAll(const SimHotkeys& process);
 
 private:
     struct Registration {
         Combination combination;
-        SimHotKeys* process = nullptr;
+        SimHotkeys* process = nullptr;
         EventHotKeyID id;
     };
 

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "platform/HotKeys.h"
+#include "platform/Hotkeys.h"
 #include "platform/RunLoop.h"
 #include "platform/WeakPtr.h"
 #include "platform/sim/SimMacOnly.h"
 
 namespace barlo::sim {
 
-class SimHotKeyRegistry;
+class SimHotkeyRegistry;
 
-// One Barlo process's side of the hot keys: its registrations in the
-// machine's registry (see SimHotKeyRegistry for the rules) and its
-// hot-key-pressed handlers. Every installed handler gets each event, in the
+// One Barlo process's side of the hotkeys: its registrations in the
+// machine's registry (see SimHotkeyRegistry for the rules) and its
+// hotkey-pressed handlers. Every installed handler gets each event, in the
 // order installed. Destroying it (the process ending) unregisters everything
 // it holds.
-class SimHotKeys final : public HotKeys {
+class SimHotkeys final : public Hotkeys {
 public:
-    SimHotKeys(RunLoop& loop, SimHotKeyRegistry& registry) : loop_(loop), registry_(registry) {}
-    ~SimHotKeys() override;
-    SimHotKeys(const SimHotKeys&) = delete;
-    SimHotKeys& operator=(const SimHotKeys&) = delete;
+    SimHotkeys(RunLoop& loop, SimHotkeyRegistry& registry) : loop_(loop), registry_(registry) {}
+    ~SimHotkeys() override;
+    SimHotkeys(const SimHotkeys&) = delete;
+    SimHotkeys& operator=(const SimHotkeys&) = delete;
 
     Subscription installHotKeyPressedHandler(std::function<void(EventHotKeyID)> handler) override;
     OSStatus registerEventHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, EventHotKeyID id,
@@ -32,9 +32,9 @@ public:
 
 private:
     RunLoop& loop_;
-    SimHotKeyRegistry& registry_;
+    SimHotkeyRegistry& registry_;
     Signal<EventHotKeyID> pressed_;
-    WeakPtrFactory<SimHotKeys> weak_{this};
+    WeakPtrFactory<SimHotkeys> weak_{this};
 };
 
 } // namespace barlo::sim

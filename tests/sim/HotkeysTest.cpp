@@ -13,16 +13,16 @@ constexpr std::uint32_t controlOptionCommand =
 constexpr std::uint32_t keyM = 46;
 constexpr std::uint32_t keyF = 3;
 
-class HotKeysTest : public MachineFixture {
+class HotkeysTest : public MachineFixture {
 protected:
-    // A Barlo process whose hot-key events are collected in `pressed`.
+    // A Barlo process whose hotkey events are collected in `pressed`.
     struct Process {
         explicit Process(SimMac& mac)
             : services(mac.launchBarlo()),
-              handler(hotKeys().installHotKeyPressedHandler([this](EventHotKeyID id) { pressed.push_back(id); })) {}
-        HotKeys& hotKeys() { return *services->platform().hotKeys; }
+              handler(hotkeys().installHotKeyPressedHandler([this](EventHotKeyID id) { pressed.push_back(id); })) {}
+        Hotkeys& hotkeys() { return services->platform().hotkeys; }
         OSStatus registerKey(std::uint32_t keyCode, std::uint32_t id, EventHotKeyRef& ref) {
-            return hotKeys().registerEventHotKey(keyCode, controlOptionCommand, {brlo, id}, ref);
+            return hotkeys().registerEventHotKey(keyCode, controlOptionCommand, {brlo, id}, ref);
         }
 
         std::unique_ptr<SimBarloProcess> services;
@@ -30,10 +30,10 @@ protected:
         Subscription handler;
     };
 
-    SimHotKeyRegistry& registry() { return mac->hotKeys(); }
+    SimHotkeyRegistry& registry() { return mac->hotkeys(); }
 };
 
-TEST_F(HotKeysTest, TakenCombinationFailsToRegisterAndARegisteredOneDeliversItsIdOnTheMainLoop) {
+TEST_F(HotkeysTest, TakenCombinationFailsToRegisterAndARegisteredOneDeliversItsIdOnTheMainLoop) {
     Process barlo(*mac);
     registry().takeCombination(keyM, controlOptionCommand);
 
@@ -54,7 +54,7 @@ TEST_F(HotKeysTest, TakenCombinationFailsToRegisterAndARegisteredOneDeliversItsI
     EXPECT_EQ(barlo.pressed.size(), 1U);
 }
 
-TEST_F(HotKeysTest, HeldCombinationIsTakenForEveryOtherRegistrationUntilUnregistered) {
+TEST_F(HotkeysTest, HeldCombinationIsTakenForEveryOtherRegistrationUntilUnregistered) {
     Process first(*mac);
     Process second(*mac);
     EventHotKeyRef held = 0;
@@ -64,7 +64,7 @@ TEST_F(HotKeysTest, HeldCombinationIsTakenForEveryOtherRegistrationUntilUnregist
     EXPECT_EQ(first.registerKey(keyM, 0, probe), eventHotKeyExistsErr) << "the holder itself";
     EXPECT_EQ(second.registerKey(keyM, 0, probe), eventHotKeyExistsErr) << "another process";
 
-    ASSERT_EQ(first.hotKeys().unregisterEventHotKey(held), noErr);
+    ASSERT_EQ(first.hotkeys().unregisterEventHotKey(held), noErr);
     EXPECT_EQ(second.registerKey(keyM, 1, probe), noErr);
     registry().press(keyM, controlOptionCommand);
     loop().runUntilIdle();
@@ -72,22 +72,22 @@ TEST_F(HotKeysTest, HeldCombinationIsTakenForEveryOtherRegistrationUntilUnregist
     EXPECT_EQ(second.pressed, (std::vector<EventHotKeyID>{{brlo, 1}}));
 }
 
-TEST_F(HotKeysTest, ReferenceIsValidOnlyInItsProcessAndUntilUnregistered) {
+TEST_F(HotkeysTest, ReferenceIsValidOnlyInItsProcessAndUntilUnregistered) {
     Process first(*mac);
     Process second(*mac);
     EventHotKeyRef ref = 0;
     ASSERT_EQ(first.registerKey(keyM, 1, ref), noErr);
 
-    EXPECT_EQ(second.hotKeys().unregisterEventHotKey(ref), eventHotKeyInvalidErr);
+    EXPECT_EQ(second.hotkeys().unregisterEventHotKey(ref), eventHotKeyInvalidErr);
     registry().press(keyM, controlOptionCommand);
     loop().runUntilIdle();
     EXPECT_EQ(first.pressed.size(), 1U) << "another process's unregister took the combination away";
 
-    EXPECT_EQ(first.hotKeys().unregisterEventHotKey(ref), noErr);
-    EXPECT_EQ(first.hotKeys().unregisterEventHotKey(ref), eventHotKeyInvalidErr);
+    EXPECT_EQ(first.hotkeys().unregisterEventHotKey(ref), noErr);
+    EXPECT_EQ(first.hotkeys().unregisterEventHotKey(ref), eventHotKeyInvalidErr);
 }
 
-TEST_F(HotKeysTest, RegistrationsEndWithTheirProcess) {
+TEST_F(HotkeysTest, RegistrationsEndWithTheirProcess) {
     auto old = std::make_unique<Process>(*mac);
     EventHotKeyRef ref = 0;
     ASSERT_EQ(old->registerKey(keyM, 1, ref), noErr);
@@ -97,7 +97,7 @@ TEST_F(HotKeysTest, RegistrationsEndWithTheirProcess) {
     EXPECT_EQ(relaunched.registerKey(keyM, 1, ref), noErr);
 }
 
-TEST_F(HotKeysTest, PressForAProcessThatEndedBeforeDeliveryReachesNothing) {
+TEST_F(HotkeysTest, PressForAProcessThatEndedBeforeDeliveryReachesNothing) {
     auto barlo = std::make_unique<Process>(*mac);
     EventHotKeyRef ref = 0;
     ASSERT_EQ(barlo->registerKey(keyM, 1, ref), noErr);
@@ -109,7 +109,7 @@ TEST_F(HotKeysTest, PressForAProcessThatEndedBeforeDeliveryReachesNothing) {
     EXPECT_TRUE(pressed.empty());
 }
 
-TEST_F(HotKeysTest, CombinationGivenBackByTheSystemCanBeRegistered) {
+TEST_F(HotkeysTest, CombinationGivenBackByTheSystemCanBeRegistered) {
     Process barlo(*mac);
     registry().takeCombination(keyM, controlOptionCommand);
     registry().releaseCombination(keyM, controlOptionCommand);
@@ -117,11 +117,11 @@ TEST_F(HotKeysTest, CombinationGivenBackByTheSystemCanBeRegistered) {
     EXPECT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
 }
 
-TEST_F(HotKeysTest, EveryInstalledHandlerGetsTheEventInInstallOrder) {
+TEST_F(HotkeysTest, EveryInstalledHandlerGetsTheEventInInstallOrder) {
     Process barlo(*mac);
     std::vector<int> order;
-    const Subscription first = barlo.hotKeys().installHotKeyPressedHandler([&](EventHotKeyID) { order.push_back(1); });
-    const Subscription second = barlo.hotKeys().installHotKeyPressedHandler([&](EventHotKeyID) { order.push_back(2); });
+    const Subscription first = barlo.hotkeys().installHotKeyPressedHandler([&](EventHotKeyID) { order.push_back(1); });
+    const Subscription second = barlo.hotkeys().installHotKeyPressedHandler([&](EventHotKeyID) { order.push_back(2); });
     EventHotKeyRef ref = 0;
     ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
 

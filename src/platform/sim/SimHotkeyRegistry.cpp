@@ -1,20 +1,20 @@
-#include "platform/sim/SimHotKeyRegistry.h"
+#include "platform/sim/SimHotkeyRegistry.h"
 
-#include "platform/sim/SimHotKeys.h"
+#include "platform/sim/SimHotkeys.h"
 
 #include <algorithm>
 
 namespace barlo::sim {
 
-void SimHotKeyRegistry::takeCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
+void SimHotkeyRegistry::takeCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
     takenElsewhere_.insert({keyCode, carbonModifiers});
 }
 
-void SimHotKeyRegistry::releaseCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
+void SimHotkeyRegistry::releaseCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
     takenElsewhere_.erase({keyCode, carbonModifiers});
 }
 
-void SimHotKeyRegistry::press(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
+void SimHotkeyRegistry::press(std::uint32_t keyCode, std::uint32_t carbonModifiers) {
     const Combination pressed{keyCode, carbonModifiers};
     for (const auto& [ref, registration] : registrations_) {
         if (registration.combination == pressed) {
@@ -24,13 +24,13 @@ void SimHotKeyRegistry::press(std::uint32_t keyCode, std::uint32_t carbonModifie
     }
 }
 
-bool SimHotKeyRegistry::isTaken(Combination combination) const {
+bool SimHotkeyRegistry::isTaken(Combination combination) const {
     return takenElsewhere_.contains(combination) || std::ranges::any_of(registrations_, [&](const auto& entry) {
                return entry.second.combination == combination;
            });
 }
 
-OSStatus SimHotKeyRegistry::registerHotKey(SimHotKeys& process, Combination combination, EventHotKeyID id,
+OSStatus SimHotkeyRegistry::registerHotkey(SimHotkeys& process, Combination combination, EventHotKeyID id,
                                            EventHotKeyRef& ref) {
     if (isTaken(combination)) {
         return eventHotKeyExistsErr;
@@ -40,7 +40,7 @@ OSStatus SimHotKeyRegistry::registerHotKey(SimHotKeys& process, Combination comb
     return noErr;
 }
 
-OSStatus SimHotKeyRegistry::unregisterHotKey(const SimHotKeys& process, EventHotKeyRef ref) {
+OSStatus SimHotkeyRegistry::unregisterHotkey(const SimHotkeys& process, EventHotKeyRef ref) {
     const auto found = registrations_.find(ref);
     if (found == registrations_.end() || found->second.process != &process) {
         return eventHotKeyInvalidErr;
@@ -49,7 +49,7 @@ OSStatus SimHotKeyRegistry::unregisterHotKey(const SimHotKeys& process, EventHot
     return noErr;
 }
 
-void SimHotKeyRegistry::unregisterAll(const SimHotKeys& process) {
+void SimHotkeyRegistry::unregisterAll(const SimHotkeys& process) {
     std::erase_if(registrations_, [&](const auto& entry) { return entry.second.process == &process; });
 }
 

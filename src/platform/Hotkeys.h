@@ -30,12 +30,12 @@ struct EventHotKeyID {
 
 using EventHotKeyRef = std::uint64_t;
 
-// System-wide hot keys (Carbon RegisterEventHotKey).
-class HotKeys {
+// System-wide hotkeys (Carbon RegisterEventHotKey).
+class Hotkeys {
 public:
-    virtual ~HotKeys() = default;
+    virtual ~Hotkeys() = default;
 
-    // InstallEventHandler for hot-key-pressed events on the application target.
+    // InstallEventHandler for hotkey-pressed events on the application target.
     virtual Subscription installHotKeyPressedHandler(std::function<void(EventHotKeyID)> handler) = 0;
     // Registers a combination; eventHotKeyExistsErr when it is taken.
     virtual OSStatus registerEventHotKey(std::uint32_t keyCode, std::uint32_t carbonModifiers, EventHotKeyID id,

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/BarloProcess.h"
+#include "platform/sim/SimBarloProcess.h"
+
+#include <memory>
+
+namespace barlo::sim {
+class SimMac;
+}
+
+namespace barlo {
+
+// Barlo as one process on a simulated Mac: its services on the machine and
+// the process object. The process goes before its services, and both must
+// go before the machine.
+class RunningBarlo {
+public:
+    RunningBarlo() = default;
+    ~RunningBarlo() { quit(); }
+    RunningBarlo(const RunningBarlo&) = delete;
+    RunningBarlo& operator=(const RunningBarlo&) = delete;
+
+    // Starts Barlo through its process entry as a new process, as the system
+    // starts it; a running one quits first.
+    void launch(sim::SimMac& mac);
+    // A new process holding only its single instances: its entry does not
+    // run, for tests that start the parts they check themselves.
+    void startWithoutEntry(sim::SimMac& mac);
+    // Ends the running process, if any.
+    void quit();
+
+    // The running process and its services; null while none runs.
+    BarloProcess* process() { return process_.get(); }
+    sim::SimBarloProcess* services() { return services_.get(); }
+
+private:
+    std::unique_ptr<sim::SimBarloProcess> services_;
+    std::unique_ptr<BarloProcess> process_;
+};
+
+} // namespace barlo
