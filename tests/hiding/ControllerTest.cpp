@@ -41,7 +41,6 @@ TEST_F(ControllerTest, TheSeparatorIsConfiguredAsTheDivider) {
                                 "right-click for options.");
     EXPECT_EQ(mac->menuBar().statusArea().placement(idOf(c.separatorItem()))->title, "Barlo divider");
     EXPECT_EQ(button.accessibilityHelp(), "Click to hide or show menu bar items to the left of the divider.");
-    EXPECT_EQ(button.actionMask(), eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp));
     EXPECT_EQ(c.glyph().parentWidget(), button.container());
 
     ASSERT_EQ(button.accessibilityCustomActions().size(), 1U);
@@ -79,6 +78,39 @@ TEST_P(DividerClicks, FollowTheButtonAndModifiers) {
     EXPECT_EQ(c.state(), GetParam().opensMenu ? before : GetParam().after);
     EXPECT_EQ(posted, GetParam().posted);
     EXPECT_EQ(called(calls, "menu"), GetParam().opensMenu);
+}
+
+// Both dividers act when a button comes up, never on the way down.
+TEST_F(ControllerTest, TheDividersActWhenTheButtonComesUp) {
+    using Button = sim::SimUser::Button;
+    preferences().alwaysHiddenSection.set(true);
+    MenuBarController& c = startCollapsed();
+    c.show();
+    loop().runUntilIdle();
+
+    // The menu attached to the divider, or the one popped up at the always-hidden divider.
+    const auto menuRequested = [this] {
+        return std::ranges::any_of(calls, [](const std::string& call) { return call.starts_with("menu"); });
+    };
+    for (StatusItem* divider : {&c.separatorItem(), c.alwaysHiddenItem()}) {
+        calls.clear();
+        mac->user().moveTo(rightEndOf(*divider));
+        mac->user().press(Button::right);
+        loop().runUntilIdle();
+        EXPECT_FALSE(menuRequested()) << "on the way down";
+        mac->user().release(Button::right);
+        loop().runUntilIdle();
+        EXPECT_TRUE(menuRequested());
+    }
+
+    const HidingState before = c.state();
+    mac->user().moveTo(rightEndOf(c.separatorItem()));
+    mac->user().press(Button::left);
+    loop().runUntilIdle();
+    EXPECT_EQ(c.state(), before) << "on the way down";
+    mac->user().release(Button::left);
+    loop().runUntilIdle();
+    EXPECT_TRUE(c.state().isHidden);
 }
 
 constexpr HidingState collapsed{.isHidden = true, .showsAll = false};
@@ -154,7 +186,6 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerIsConfiguredAndFollowsTheState) {
     EXPECT_EQ(button.toolTip(), "Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others "
                                 "are shown. Click to tuck them away again.");
     EXPECT_EQ(button.accessibilityHelp(), "Click to tuck away the always-hidden menu bar items again.");
-    EXPECT_EQ(button.actionMask(), eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp));
 
     EXPECT_EQ(divider.length(), 423) << "collapsed before anything was calibrated: 28 % of the screen";
     EXPECT_FALSE(button.image());
