@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/InputEvent.h"
-#include "platform/RunLoop.h"
-#include "platform/Signal.h"
+#include "platform/core/RunLoop.h"
+#include "platform/core/Signal.h"
 
 #include <QWidget>
 
