@@ -44,6 +44,7 @@ private:
     void watchWindows();
     void machineChanged();
     void frame();
+    void scheduleFrame();
     void send(EventType type, Point location, std::uint64_t flags, std::uint16_t keyCode = 0);
     void sendKey(QKeyEvent* event, bool down);
 

@@ -64,7 +64,8 @@ private:
     struct Key {
         Duration deadline;
         TimerId id;
-        auto operator<=>(const Key&) const = default;
+        // The check misreads the defaulted comparison's generated `0` literal.
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr)
     };
     struct Pending {
         Job job;

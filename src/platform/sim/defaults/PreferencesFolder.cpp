@@ -9,8 +9,8 @@ constexpr std::string_view logSubsystem = "com.apple.SimMac";
 constexpr std::string_view logCategory = "defaults";
 } // namespace
 
-PreferencesFolder::PreferencesFolder(std::filesystem::path home, UnifiedLog& log)
-    : folder_(std::move(home) / "Library" / "Preferences"), log_(log) {
+PreferencesFolder::PreferencesFolder(const std::filesystem::path& home, UnifiedLog& log)
+    : folder_(home / "Library" / "Preferences"), log_(log) {
     std::error_code ignored;
     std::filesystem::create_directories(folder_, ignored);
 }

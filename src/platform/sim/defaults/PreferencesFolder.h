@@ -16,7 +16,7 @@ namespace barlo::sim {
 // Every write is atomic: a temporary file, then a rename.
 class PreferencesFolder {
 public:
-    PreferencesFolder(std::filesystem::path home, UnifiedLog& log);
+    PreferencesFolder(const std::filesystem::path& home, UnifiedLog& log);
 
     std::filesystem::path fileFor(std::string_view domain) const;
     PropertyDictionary read(std::string_view domain) const;
