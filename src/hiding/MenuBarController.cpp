@@ -2,7 +2,6 @@
 
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/CalibrationCandidates.h"
-#include "hiding/CollapseSequence.h"
 #include "hiding/DisplayKey.h"
 #include "hiding/MenuBarStrip.h"
 #include "platform/Sleep.h"
@@ -36,7 +35,9 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
                                      const AXUIElement& ownApplicationElement)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
       platform_(platform), ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar"),
-      revealPolicy_(*this, platform, sharedPreferences) {
+      revealPolicy_(*this, platform, sharedPreferences),
+      collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
+      overflowWatch_(*this, platform, collapseSequence_) {
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
@@ -44,6 +45,8 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
     observeSystem();
     observePreferences();
     applyPreferences();
+    overflowWatch_.installMouseDownMonitor();
+    overflowWatch_.installClickTap();
     applyState();
     isRunning_ = true;
 }
@@ -124,7 +127,7 @@ void MenuBarController::applyState() {
     glyph_->hide();
     calibrationTask_.cancel();
     if (state_.isHidden) {
-        calibrationTask_ = spawn(platform_.runLoop, collapseHiddenSection(weakPtr()));
+        calibrationTask_ = spawn(platform_.runLoop, CollapseSequence::collapse(collapseSequence_.weakPtr()));
     } else {
         separatorItem_->setLength(dividerLength());
         platform_.runLoop.postAt(platform_.runLoop.monotonicNow() + glyphFadeInDelay, [self = weakPtr()] {
@@ -135,6 +138,7 @@ void MenuBarController::applyState() {
     }
     applyAlwaysHiddenDivider();
     revealPolicy_.stateDidApply();
+    overflowWatch_.stateDidApply();
 }
 
 void MenuBarController::applyAlwaysHiddenDivider() {

@@ -52,7 +52,7 @@ protected:
     MenuBarController& showAndFadeIn() {
         MenuBarController& c = startCollapsed();
         c.toggle();
-        loop().fastForwardBy(MenuBarController::glyphFadeInDelay + DividerGlyphView::fadeInDuration + seconds(0.05));
+        loop().fastForwardBy(untilGlyphFadedIn);
         return c;
     }
 };
@@ -98,7 +98,7 @@ TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentr
     ASSERT_EQ(c.glyph().geometry().left(), 0) << "22 points before the right end of a 22-point button";
 
     preferences().dividerStyle.set(DividerStyle::dot);
-    loop().fastForwardBy(seconds(1));
+    loop().fastForwardBy(untilGlyphFadedIn);
 
     EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24)) << "10 points before the right end of a 10-point button";
     const auto drawn = drawnInDivider();
@@ -129,7 +129,7 @@ TEST_F(DividerGlyphTest, AFadeInDueAfterTheSectionCollapsedAgainDoesNothing) {
     MenuBarController& c = startCollapsed();
     c.toggle();
     c.toggle();
-    loop().fastForwardBy(seconds(1));
+    loop().fastForwardBy(untilGlyphFadedIn);
     EXPECT_TRUE(c.glyph().isHidden());
 }
 
