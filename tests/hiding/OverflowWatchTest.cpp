@@ -186,33 +186,36 @@ struct RoomCase {
 class RoomComingBack : public OverflowWatchFixture, public ::testing::WithParamInterface<RoomCase> {};
 
 TEST_P(RoomComingBack, RevealsNothing) {
-    if (GetParam().alwaysHiddenOnly) {
-        preferences().alwaysHiddenSection.set(true);
-    }
+    const bool alwaysHiddenOnly = GetParam().alwaysHiddenOnly;
+    preferences().alwaysHiddenSection.set(alwaysHiddenOnly);
     MenuBarController& c = collapseWithHiddenIcons();
-    if (GetParam().alwaysHiddenOnly) {
+    const pid_t longMenus =
+        mac->launchApplication({.bundleIdentifier = "com.example.ledger",
+                                .localizedName = "Ledger Accounts",
+                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format",
+                                               "Arrange", "Tools", "Data", "Window", "Help"}});
+    const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
+    mac->applications().activate(longMenus);
+    // Collapsed anew behind the long menus: the watch first sees the divider narrowed.
+    if (alwaysHiddenOnly) {
         preferences().autoRehideEnabled.set(false); // stays shown while the apps take turns
         c.tuckAlwaysHidden();
-        loop().runUntilIdle();
+    } else {
+        c.applyState(); // as a change of the screens' parameters does
     }
+    loop().fastForwardBy(OverflowWatchCadence::burstInterval);
     const HidingState before = c.state();
-    const pid_t longMenus = mac->launchApplication(
-        {.bundleIdentifier = "com.example.ledger",
-         .localizedName = "Ledger",
-         .menuTitles = {"Ledger", "File", "Edit", "View", "Insert", "Format", "Arrange", "Window", "Help"}});
-    const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
-    StatusItem& watched = GetParam().alwaysHiddenOnly ? *c.alwaysHiddenItem() : c.separatorItem();
-    const Rect roomy = frameOf(watched);
+    StatusItem& watched = alwaysHiddenOnly ? *c.alwaysHiddenItem() : c.separatorItem();
+    const Rect narrowed = frameOf(watched);
+    ASSERT_GT(narrowed.size.width, OverflowWatch::collapsedMinimumWidth);
 
-    for (int round = 0; round < 2; ++round) {
-        mac->applications().activate(longMenus);
-        loop().fastForwardBy(OverflowWatchCadence::slowInterval);
-        ASSERT_LT(frameOf(watched).size.width, roomy.size.width) << "narrowed behind the long menus";
-        mac->applications().activate(shortMenus);
-        loop().fastForwardBy(OverflowWatchCadence::burstInterval);
-        ASSERT_LT(frameOf(watched).minX(), roomy.minX() + 1);
-        loop().fastForwardBy(OverflowWatchCadence::slowInterval);
-    }
+    mac->applications().activate(shortMenus);
+    loop().runUntilIdle();
+    ASSERT_GT(frameOf(watched).size.width, narrowed.size.width) << "the room came back";
+    ASSERT_LT(frameOf(watched).minX(), narrowed.minX() - OverflowWatch::expandedOverflowShift)
+        << "as far left as an expanded overflow would move it";
+
+    loop().fastForwardBy(2 * OverflowWatchCadence::slowInterval);
     EXPECT_EQ(c.state(), before);
     EXPECT_FALSE(revealed());
 }
