@@ -15,14 +15,10 @@ namespace {
 // Sent on left and right mouse up.
 constexpr EventMask dividerActionMask = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
 
-// The always-hidden symbol, the same for every use.
-const PlatformImage& alwaysHiddenSymbol() {
-    static const PlatformImage symbol = SymbolImage{.name = "eye.slash",
-                                                    .pointSize = 11,
-                                                    .weight = SymbolWeight::medium,
-                                                    .accessibilityDescription = "Always-hidden divider",
-                                                    .isTemplate = true};
-    return symbol;
+// The always-hidden symbol's image, the same for every use.
+const PlatformImage& alwaysHiddenImage() {
+    static const PlatformImage image = MenuBarController::alwaysHiddenSymbol();
+    return image;
 }
 
 bool asksForMenu(const std::optional<InputEvent>& event) {
@@ -52,6 +48,15 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
 }
 
 MenuBarController::~MenuBarController() = default;
+
+const SymbolImage& MenuBarController::alwaysHiddenSymbol() {
+    static const SymbolImage symbol{.name = "eye.slash",
+                                    .pointSize = 11,
+                                    .weight = SymbolWeight::medium,
+                                    .accessibilityDescription = "Always-hidden divider",
+                                    .isTemplate = true};
+    return symbol;
+}
 
 void MenuBarController::configureDivider() {
     separatorItem_->setAutosaveName(dividerAutosaveName);
@@ -147,7 +152,7 @@ void MenuBarController::applyAlwaysHiddenDivider() {
     }
     if (state_.showsAll) {
         alwaysHiddenItem_->setLength(alwaysHiddenShownLength);
-        alwaysHiddenItem_->button().setImage(alwaysHiddenSymbol());
+        alwaysHiddenItem_->button().setImage(alwaysHiddenImage());
     } else {
         alwaysHiddenItem_->setLength(alwaysHiddenCollapsedWidth());
         alwaysHiddenItem_->button().setImage(std::nullopt);

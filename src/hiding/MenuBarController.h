@@ -36,6 +36,8 @@ public:
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
     static constexpr double alwaysHiddenShownLength = 20;
+    // What the always-hidden divider shows while everything is shown.
+    static const SymbolImage& alwaysHiddenSymbol();
     // After showing, the glyph waits for the divider to have shrunk.
     static constexpr Duration glyphFadeInDelay = seconds(0.26);
     // The first hold on a collapsed section lets the icons come back before work starts.
