@@ -71,8 +71,9 @@ EventTap::Verdict OverflowWatch::tapCallback(EventType type, const InputEvent& e
     default:
         return EventTap::Verdict::pass;
     }
-    if (!controller_.anythingHidden() || controller_.holdsShown() != 0 || !overflowButtonRect_ ||
-        !overflowButtonRect_->insetBy(-buttonInflation, -buttonInflation).contains(event.location)) {
+    // Most presses land elsewhere: the rectangle first.
+    if (!overflowButtonHitRect_ || !overflowButtonHitRect_->contains(event.location) ||
+        !controller_.anythingHidden() || controller_.holdsShown() != 0) {
         return EventTap::Verdict::pass;
     }
     swallowNextMouseUp_ = true;
@@ -202,6 +203,7 @@ void OverflowWatch::refreshOverflowButton() {
     if (const AXUIElement button = accessibility.overflowButtonElement()) {
         if (const auto reading = accessibility.readItem(button)) {
             overflowButtonRect_ = reading->frame;
+            overflowButtonHitRect_ = reading->frame.insetBy(-buttonInflation, -buttonInflation);
         }
     }
 }

@@ -91,6 +91,8 @@ private:
     std::unique_ptr<EventTap> clickTap_;
     Subscription overflowRightClickMonitor_;
     std::optional<Rect> overflowButtonRect_;
+    // The same grown by buttonInflation, as the tap tests it.
+    std::optional<Rect> overflowButtonHitRect_;
     bool swallowNextMouseUp_ = false;
     TaskHandle overflowWatchTask_;
     OverflowWatchCadence cadence_;
