@@ -27,9 +27,7 @@ bool grewLeft(const std::optional<Rect>& frame, double candidate, const Rect& sh
 
 // While growing there is no shown frame to compare with: the divider must be
 // as wide as asked.
-bool isAsWideAs(const std::optional<Rect>& frame, double candidate) {
-    return frame && candidate <= frame->size.width;
-}
+bool isAsWideAs(const std::optional<Rect>& frame, double candidate) { return frame && candidate <= frame->size.width; }
 
 } // namespace
 

@@ -21,8 +21,8 @@ constexpr double defaultStatusItemSpacing = 16;
 } // namespace
 
 OverflowWatch::OverflowWatch(MenuBarController& controller, Platform& platform, CollapseSequence& collapseSequence)
-    : controller_(controller), platform_(platform), collapseSequence_(collapseSequence),
-      log_(platform.log, "menubar") {}
+    : controller_(controller), platform_(platform), collapseSequence_(collapseSequence), log_(platform.log, "menubar") {
+}
 
 void OverflowWatch::installMouseDownMonitor() {
     overflowRightClickMonitor_ =
@@ -72,8 +72,8 @@ EventTap::Verdict OverflowWatch::tapCallback(EventType type, const InputEvent& e
         return EventTap::Verdict::pass;
     }
     // Most presses land elsewhere: the rectangle first.
-    if (!overflowButtonHitRect_ || !overflowButtonHitRect_->contains(event.location) ||
-        !controller_.anythingHidden() || controller_.holdsShown() != 0) {
+    if (!overflowButtonHitRect_ || !overflowButtonHitRect_->contains(event.location) || !controller_.anythingHidden() ||
+        controller_.holdsShown() != 0) {
         return EventTap::Verdict::pass;
     }
     swallowNextMouseUp_ = true;
@@ -183,8 +183,8 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!watch->iconShowsLeftOf(*divider)) {
             continue;
         }
-        auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr(),
-                                              watch->controller_.separatorItem().length());
+        auto growing =
+            CollapseSequence::grow(watch->collapseSequence_.weakPtr(), watch->controller_.separatorItem().length());
         co_await growing;
         if ((watch = self.get())) {
             watch->hiddenSeparatorFrame_ = watch->controller_.ownItemFrame(dividerTitle);

@@ -1,5 +1,5 @@
-#include "hiding/CalibrationCandidates.h"
 #include "hiding/CandidateSearch.h"
+#include "hiding/CalibrationCandidates.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,7 @@ class CandidateSearches : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(CandidateSearches, FindTheWidestHonouredWidthWithinTheCalibrationBudget) {
     const SearchCase& c = GetParam();
-    const std::vector<double> ladder =
-        c.suggested ? std::vector<double>{*c.suggested} : candidateWidths(c.screenWidth);
+    const std::vector<double> ladder = c.suggested ? std::vector<double>{*c.suggested} : candidateWidths(c.screenWidth);
     CandidateSearch search(ladder, c.knownFit);
     std::vector<double> tried;
     while (const auto width = search.next()) {
@@ -50,19 +49,18 @@ TEST_P(CandidateSearches, FindTheWidestHonouredWidthWithinTheCalibrationBudget) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rooms, CandidateSearches,
-    ::testing::Values(SearchCase{"roomBetweenTwoCandidates", 1512, 970, {}, {}, 970},
-                      SearchCase{"roomOnACandidate", 1512, 756, {}, {}, 756},
-                      SearchCase{"roomWiderThanTheScreen", 1512, 5000, {}, {}, 1512},
-                      SearchCase{"roomJustAboveTheSmallestCandidate", 1512, 121, {}, {}, 121},
-                      SearchCase{"noCandidateFitsTheSmallestIsKept", 1512, 100, {}, {}, 120},
-                      SearchCase{"wideExternalMainScreen", 2560, 2171, {}, {}, 2171},
-                      SearchCase{"fractionalRoomRoundsDown", 2560, 1000.5, {}, {}, 1000},
-                      SearchCase{"growingToTheSuggestedWidth", 1512, 900, 600, 900, 900},
-                      SearchCase{"growingWhenTheSuggestionIsTooWide", 1512, 850, 600, 900, 850},
-                      SearchCase{"growingWhenNothingWiderFits", 1512, 600, 600, 900, 600}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Rooms, CandidateSearches,
+                         ::testing::Values(SearchCase{"roomBetweenTwoCandidates", 1512, 970, {}, {}, 970},
+                                           SearchCase{"roomOnACandidate", 1512, 756, {}, {}, 756},
+                                           SearchCase{"roomWiderThanTheScreen", 1512, 5000, {}, {}, 1512},
+                                           SearchCase{"roomJustAboveTheSmallestCandidate", 1512, 121, {}, {}, 121},
+                                           SearchCase{"noCandidateFitsTheSmallestIsKept", 1512, 100, {}, {}, 120},
+                                           SearchCase{"wideExternalMainScreen", 2560, 2171, {}, {}, 2171},
+                                           SearchCase{"fractionalRoomRoundsDown", 2560, 1000.5, {}, {}, 1000},
+                                           SearchCase{"growingToTheSuggestedWidth", 1512, 900, 600, 900, 900},
+                                           SearchCase{"growingWhenTheSuggestionIsTooWide", 1512, 850, 600, 900, 850},
+                                           SearchCase{"growingWhenNothingWiderFits", 1512, 600, 600, 900, 600}),
+                         CaseName());
 
 TEST(CandidateSearch, WithoutCandidatesHasNoResult) {
     const CandidateSearch search({});

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* hiddenApp = "com.example.hidden";
 constexpr const char* revealLine = "info: native overflow expanded; revealing";
 
-
 // Barlo's divider on a machine, and an app whose icons the user put left of it.
 class OverflowWatchFixture : public ControllerFixture {
 protected:
@@ -192,8 +191,8 @@ TEST_P(RoomComingBack, RevealsNothing) {
     const pid_t longMenus =
         mac->launchApplication({.bundleIdentifier = "com.example.ledger",
                                 .localizedName = "Ledger Accounts",
-                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format",
-                                               "Arrange", "Tools", "Data", "Window", "Help"}});
+                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format", "Arrange",
+                                               "Tools", "Data", "Window", "Help"}});
     const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
     mac->applications().activate(longMenus);
     // Collapsed anew behind the long menus: the watch first sees the divider narrowed.
@@ -221,7 +220,8 @@ TEST_P(RoomComingBack, RevealsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, RoomComingBack,
-                         ::testing::Values(RoomCase{"collapsed", false}, RoomCase{"onlyTheAlwaysHiddenSectionCollapsed", true}),
+                         ::testing::Values(RoomCase{"collapsed", false},
+                                           RoomCase{"onlyTheAlwaysHiddenSectionCollapsed", true}),
                          CaseName());
 
 // The system expands its overflow (the user opened it some other way): the
@@ -261,7 +261,8 @@ TEST_P(ExpandedOverflow, RevealsAtTheNextPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ExpandedOverflow,
-                         ::testing::Values(ExpansionCase{"duringTheBurst", true}, ExpansionCase{"afterTheBurst", false}),
+                         ::testing::Values(ExpansionCase{"duringTheBurst", true},
+                                           ExpansionCase{"afterTheBurst", false}),
                          CaseName());
 
 // Clicks on «, as the system would see them after Barlo's tap: an observer
@@ -350,19 +351,17 @@ TEST_P(OverflowButtonClicks, AreAnsweredByBarloOnlyWhileSomethingIsHiddenAndNoth
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverflowButtonClicks,
-    ::testing::Values(OverflowClickCase{"leftClickWhileCollapsedShows", Setting::hiddenSection, Press::left, true, shown,
-                                        false},
-                      OverflowClickCase{"leftClickBesideTheButtonWithinItsMarginShows", Setting::hiddenSection,
-                                        Press::left, true, shown, false, OverflowWatch::buttonInflation - 1},
-                      OverflowClickCase{"rightClickAsksForTheMenu", Setting::hiddenSection, Press::right, true, collapsed,
-                                        true},
-                      OverflowClickCase{"controlClickActsLikeARightClick", Setting::hiddenSection, Press::controlLeft, true,
-                                        collapsed, true},
-                      OverflowClickCase{"withTheAlwaysHiddenSectionCollapsedShowsAll", Setting::alwaysHiddenOnly,
-                                        Press::left, true, allShown, false},
-                      OverflowClickCase{"passesWhileNothingIsHidden", Setting::everythingShown, Press::left, false, shown, false},
-                      OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed,
-                                        false}),
+    ::testing::Values(
+        OverflowClickCase{"leftClickWhileCollapsedShows", Setting::hiddenSection, Press::left, true, shown, false},
+        OverflowClickCase{"leftClickBesideTheButtonWithinItsMarginShows", Setting::hiddenSection, Press::left, true,
+                          shown, false, OverflowWatch::buttonInflation - 1},
+        OverflowClickCase{"rightClickAsksForTheMenu", Setting::hiddenSection, Press::right, true, collapsed, true},
+        OverflowClickCase{"controlClickActsLikeARightClick", Setting::hiddenSection, Press::controlLeft, true,
+                          collapsed, true},
+        OverflowClickCase{"withTheAlwaysHiddenSectionCollapsedShowsAll", Setting::alwaysHiddenOnly, Press::left, true,
+                          allShown, false},
+        OverflowClickCase{"passesWhileNothingIsHidden", Setting::everythingShown, Press::left, false, shown, false},
+        OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed, false}),
     CaseName());
 
 TEST_F(OverflowWatchFixture, ATapTheSystemDisabledIsEnabledAgainByItsNextEvent) {
