@@ -7,8 +7,11 @@
 
 namespace barlo {
 
-// The fractions of the main screen's width tried as collapsed widths, widest first.
-inline constexpr std::array<double, 7> candidateFractions{0.32, 0.28, 0.24, 0.20, 0.16, 0.12, 0.08};
+// The fractions of the main screen's width tried first as collapsed widths,
+// widest first: from the whole screen down to the smallest width Barlo
+// collapses to. The search then narrows down between the last one the menu
+// bar rejected and the first it honoured (CandidateSearch).
+inline constexpr std::array<double, 4> candidateFractions{1.0, 0.5, 0.25, 0.08};
 // The always-hidden divider's collapsed width when nothing was calibrated.
 inline constexpr double alwaysHiddenFallbackFraction = 0.28;
 // The collapsed width used without a reading of the divider; never stored.
@@ -18,5 +21,9 @@ inline constexpr double fallbackScreenWidth = 1512;
 
 // floor(screenWidth × fraction) for every candidate fraction, in order.
 std::vector<double> candidateWidths(double screenWidth);
+
+// How many widths a calibration tries at most on a screen this wide: every
+// candidate, then halving the widest gap between two of them down to a point.
+int maxCalibrationSteps(double screenWidth);
 
 } // namespace barlo

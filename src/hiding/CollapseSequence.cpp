@@ -1,20 +1,17 @@
 #include "hiding/CollapseSequence.h"
 
 #include "hiding/CalibrationCandidates.h"
+#include "hiding/CandidateSearch.h"
 #include "hiding/DisplayKey.h"
-#include "hiding/MenuBarController.h"
 #include "platform/core/Sleep.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 namespace barlo {
 
 namespace {
-
-std::string currentDisplayKey(MenuBarController& controller) {
-    return displayKey(controller.platform().screens.screens());
-}
 
 // The menu bar honoured width W when the divider is at least W − 1 wide and
 // reaches left of its own middle.
@@ -28,79 +25,141 @@ bool grewLeft(const std::optional<Rect>& frame, double candidate, const Rect& sh
     return frame && candidate <= frame->size.width && frame->minX() < shown.minX() - candidate / 2;
 }
 
-double storeCalibrated(MenuBarController& controller, double width, const std::string& key) {
-    controller.calibration.setWidth(width, key);
-    controller.log().info("hidden separator width %{public}f for %{public}s", width, key);
-    return width;
-}
+// While growing there is no shown frame to compare with: the divider must be
+// as wide as asked.
+bool isAsWideAs(const std::optional<Rect>& frame, double candidate) { return frame && candidate <= frame->size.width; }
 
 } // namespace
 
-Task<double> computeHiddenWidth(WeakPtr<MenuBarController> controller) {
-    MenuBarController* self = controller.get();
+CollapseSequence::CollapseSequence(Platform& platform, CalibrationStore& calibration, CollapsingDivider& divider)
+    : platform_(platform), calibration_(calibration), divider_(divider), log_(platform.log, "menubar") {}
+
+std::string CollapseSequence::currentDisplayKey() const { return displayKey(platform_.screens.screens()); }
+
+double CollapseSequence::mainScreenWidth() const {
+    const auto screen = platform_.screens.mainScreen();
+    return screen ? screen->frame.size.width : fallbackScreenWidth;
+}
+
+double CollapseSequence::storeCalibrated(double width, const std::string& key) const {
+    calibration_.setWidth(width, key);
+    log_.info("hidden separator width %{public}f for %{public}s", width, key);
+    return width;
+}
+
+CollapseSequence* CollapseSequence::stillCollapsing(const WeakPtr<CollapseSequence>& sequence) {
+    CollapseSequence* self = sequence.get();
+    return self && self->divider_.isCollapsed() && !self->divider_.isHeldOpen() ? self : nullptr;
+}
+
+Task<double> CollapseSequence::computeHiddenWidth(WeakPtr<CollapseSequence> sequence) {
+    CollapseSequence* self = sequence.get();
     if (!self) {
         co_return 0;
     }
-    const std::string key = currentDisplayKey(*self);
-    if (const auto stored = self->calibration.width(key)) {
+    const std::string key = self->currentDisplayKey();
+    if (const auto stored = self->calibration_.width(key)) {
         co_return *stored;
     }
-    self->separatorItem().setLength(self->dividerLength());
+    self->divider_.setDividerLength(self->divider_.shownDividerLength());
     auto startSettle = sleepFor(calibrationStartSettle);
     co_await startSettle;
-    if (!(self = controller.get())) {
+    if (!(self = sequence.get())) {
         co_return 0;
     }
-    const auto shown = self->ownItemFrame(dividerTitle);
+    const auto shown = self->divider_.dividerFrame();
     if (!shown) {
-        self->log().error("cannot read own separator frame; falling back");
+        self->log_.error("cannot read own separator frame; falling back");
         co_return uncalibratedFraction * self->mainScreenWidth();
     }
-    const std::vector<double> candidates = candidateWidths(self->mainScreenWidth());
-    for (const double candidate : candidates) {
-        self->separatorItem().setLength(candidate);
+    CandidateSearch search(candidateWidths(self->mainScreenWidth()));
+    while (const auto candidate = search.next()) {
+        self->divider_.setDividerLength(*candidate);
         auto settle = sleepFor(candidateSettle);
         co_await settle;
-        if (!(self = controller.get())) {
+        if (!(self = sequence.get())) {
             co_return 0;
         }
-        if (grewLeft(self->ownItemFrame(dividerTitle), candidate, *shown)) {
-            co_return storeCalibrated(*self, candidate, key);
-        }
+        search.record(grewLeft(self->divider_.dividerFrame(), *candidate, *shown));
     }
-    co_return storeCalibrated(*self, candidates.empty() ? self->dividerLength() : candidates.back(), key);
+    co_return self->storeCalibrated(search.result().value_or(self->divider_.shownDividerLength()), key);
 }
 
-Task<> collapseHiddenSection(WeakPtr<MenuBarController> controller) {
-    auto computing = computeHiddenWidth(controller);
+Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
+    auto computing = computeHiddenWidth(sequence);
     double width = co_await computing;
     for (int attempt = 0;; ++attempt) {
-        if (MenuBarController* self = controller.get()) {
-            self->separatorItem().setLength(width);
+        if (CollapseSequence* self = sequence.get()) {
+            self->divider_.setDividerLength(width);
         } else {
             co_return;
         }
         auto settle = sleepFor(collapseSettle);
         co_await settle;
-        MenuBarController* self = controller.get();
-        if (!self || !self->state().isHidden) {
+        CollapseSequence* self = sequence.get();
+        if (!self || !self->divider_.isCollapsed()) {
             co_return;
         }
-        if (honours(self->ownItemFrame(dividerTitle), width)) {
-            self->log().info("hidden: separator width %{public}f", width);
+        if (honours(self->divider_.dividerFrame(), width)) {
+            self->log_.info("hidden: separator width %{public}f", width);
             co_return;
         }
         if (attempt == 0) {
-            self->log().error("hidden width %{public}f rejected; retrying once", width);
+            self->log_.error("hidden width %{public}f rejected; retrying once", width);
         } else if (attempt == 1) {
-            self->log().error("hidden width %{public}f rejected again; recalibrating", width);
-            self->calibration.removeWidth(currentDisplayKey(*self));
-            auto recalibrating = computeHiddenWidth(controller);
+            self->log_.error("hidden width %{public}f rejected again; recalibrating", width);
+            self->calibration_.removeWidth(self->currentDisplayKey());
+            auto recalibrating = computeHiddenWidth(sequence);
             width = co_await recalibrating;
         } else {
-            self->log().error("hidden width %{public}f rejected after recalibration; giving up", width);
+            self->log_.error("hidden width %{public}f rejected after recalibration; giving up", width);
             co_return;
         }
+    }
+}
+
+// The whole screen width first: the menu bar narrows the divider to the room
+// it has, which pushes everything left of it out at once and tells how wide
+// the divider can be. That width is tried; should the menu bar not honour
+// it, the search halves the gap above `current`.
+Task<> CollapseSequence::grow(WeakPtr<CollapseSequence> sequence, double current) {
+    CollapseSequence* self = stillCollapsing(sequence);
+    if (!self) {
+        co_return;
+    }
+    const std::string key = self->currentDisplayKey();
+    const double screenWidth = std::floor(self->mainScreenWidth());
+    self->divider_.setDividerLength(screenWidth);
+    auto probing = sleepFor(candidateSettle);
+    co_await probing;
+    if (!(self = stillCollapsing(sequence))) {
+        co_return;
+    }
+    const auto room = self->divider_.dividerFrame();
+    double width = current;
+    if (isAsWideAs(room, screenWidth)) {
+        width = screenWidth;
+    } else if (room) {
+        CandidateSearch search({std::floor(room->size.width)}, current);
+        while (const auto candidate = search.next()) {
+            self->divider_.setDividerLength(*candidate);
+            auto settle = sleepFor(candidateSettle);
+            co_await settle;
+            if (!(self = stillCollapsing(sequence))) {
+                co_return;
+            }
+            search.record(isAsWideAs(self->divider_.dividerFrame(), *candidate));
+        }
+        width = search.result().value_or(current);
+    }
+    if (width > current) {
+        self->storeCalibrated(width, key);
+    }
+    self->divider_.setDividerLength(width);
+    auto settle = sleepFor(collapseSettle);
+    co_await settle;
+    if ((self = stillCollapsing(sequence)) && width > current && honours(self->divider_.dividerFrame(), width)) {
+        self->log_.info("hidden: separator width %{public}f", width);
     }
 }
 

@@ -2,25 +2,58 @@
 
 #include "hiding/HidingLibrary.h"
 
+#include "hiding/CalibrationStore.h"
+#include "hiding/CollapsingDivider.h"
+#include "platform/Logger.h"
+#include "platform/Platform.h"
 #include "platform/core/Task.h"
 #include "platform/core/WeakPtr.h"
 
-namespace barlo {
+#include <optional>
+#include <string>
 
-class MenuBarController;
+namespace barlo {
 
 // Settle times before the divider is read back.
 inline constexpr Duration calibrationStartSettle = seconds(0.15);
 inline constexpr Duration candidateSettle = seconds(0.2);
 inline constexpr Duration collapseSettle = seconds(0.1);
 
-// Collapses the hidden section: sets the divider to the hidden width and
-// verifies through accessibility that the menu bar honoured it, retrying
-// once, then recalibrating, then giving up.
-Task<> collapseHiddenSection(WeakPtr<MenuBarController> controller);
+// Gives the divider the width that pushes the icons left of it out of the
+// menu bar, found by experiment and remembered per screen arrangement.
+class CollapseSequence {
+public:
+    CollapseSequence(Platform& platform, CalibrationStore& calibration, CollapsingDivider& divider);
+    CollapseSequence(const CollapseSequence&) = delete;
+    CollapseSequence& operator=(const CollapseSequence&) = delete;
 
-// The stored width of the current screen arrangement, or a new calibration:
-// the widest candidate the menu bar honours, stored.
-Task<double> computeHiddenWidth(WeakPtr<MenuBarController> controller);
+    // Collapses the hidden section: sets the divider to the hidden width and
+    // verifies through accessibility that the menu bar honoured it, retrying
+    // once, then recalibrating, then giving up.
+    static Task<> collapse(WeakPtr<CollapseSequence> sequence);
+    // The stored width of the current screen arrangement, or a new
+    // calibration: the widest width the menu bar honours, stored.
+    static Task<double> computeHiddenWidth(WeakPtr<CollapseSequence> sequence);
+    // The room left of the collapsed divider grew, so that `current` no
+    // longer pushes everything out: finds and stores the widest width that
+    // fits now, never going below `current`, and verifies it. Stops without
+    // a change when the divider cannot be read.
+    static Task<> grow(WeakPtr<CollapseSequence> sequence, double current);
+
+    WeakPtr<CollapseSequence> weakPtr() const { return weak_.getWeakPtr(); }
+
+private:
+    std::string currentDisplayKey() const;
+    double mainScreenWidth() const;
+    double storeCalibrated(double width, const std::string& key) const;
+    // Alive, still collapsed and not held open.
+    static CollapseSequence* stillCollapsing(const WeakPtr<CollapseSequence>& sequence);
+
+    Platform& platform_;
+    CalibrationStore& calibration_;
+    CollapsingDivider& divider_;
+    Logger log_;
+    WeakPtrFactory<CollapseSequence> weak_{this};
+};
 
 } // namespace barlo

@@ -2,7 +2,6 @@
 
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/CalibrationCandidates.h"
-#include "hiding/CollapseSequence.h"
 #include "hiding/DisplayKey.h"
 #include "hiding/MenuBarStrip.h"
 #include "platform/core/Sleep.h"
@@ -16,14 +15,10 @@ namespace {
 // Sent on left and right mouse up.
 constexpr EventMask dividerActionMask = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
 
-// The always-hidden symbol, the same for every use.
-const PlatformImage& alwaysHiddenSymbol() {
-    static const PlatformImage symbol = SymbolImage{.name = "eye.slash",
-                                                    .pointSize = 11,
-                                                    .weight = SymbolWeight::medium,
-                                                    .accessibilityDescription = "Always-hidden divider",
-                                                    .isTemplate = true};
-    return symbol;
+// The always-hidden symbol's image, the same for every use.
+const PlatformImage& alwaysHiddenImage() {
+    static const PlatformImage image = MenuBarController::alwaysHiddenSymbol();
+    return image;
 }
 
 bool asksForMenu(const std::optional<InputEvent>& event) {
@@ -36,7 +31,9 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
                                      const AXUIElement& ownApplicationElement)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
       platform_(platform), ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar"),
-      revealPolicy_(*this, platform, sharedPreferences) {
+      revealPolicy_(*this, platform, sharedPreferences),
+      collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
+      overflowWatch_(*this, platform, collapseSequence_) {
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
@@ -44,11 +41,22 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
     observeSystem();
     observePreferences();
     applyPreferences();
+    overflowWatch_.installMouseDownMonitor();
+    overflowWatch_.installClickTap();
     applyState();
     isRunning_ = true;
 }
 
 MenuBarController::~MenuBarController() = default;
+
+const SymbolImage& MenuBarController::alwaysHiddenSymbol() {
+    static const SymbolImage symbol{.name = "eye.slash",
+                                    .pointSize = 11,
+                                    .weight = SymbolWeight::medium,
+                                    .accessibilityDescription = "Always-hidden divider",
+                                    .isTemplate = true};
+    return symbol;
+}
 
 void MenuBarController::configureDivider() {
     separatorItem_->setAutosaveName(dividerAutosaveName);
@@ -124,7 +132,7 @@ void MenuBarController::applyState() {
     glyph_->hide();
     calibrationTask_.cancel();
     if (state_.isHidden) {
-        calibrationTask_ = spawn(platform_.runLoop, collapseHiddenSection(weakPtr()));
+        calibrationTask_ = spawn(platform_.runLoop, CollapseSequence::collapse(collapseSequence_.weakPtr()));
     } else {
         separatorItem_->setLength(dividerLength());
         platform_.runLoop.postAt(platform_.runLoop.monotonicNow() + glyphFadeInDelay, [self = weakPtr()] {
@@ -135,6 +143,7 @@ void MenuBarController::applyState() {
     }
     applyAlwaysHiddenDivider();
     revealPolicy_.stateDidApply();
+    overflowWatch_.stateDidApply();
 }
 
 void MenuBarController::applyAlwaysHiddenDivider() {
@@ -143,7 +152,7 @@ void MenuBarController::applyAlwaysHiddenDivider() {
     }
     if (state_.showsAll) {
         alwaysHiddenItem_->setLength(alwaysHiddenShownLength);
-        alwaysHiddenItem_->button().setImage(alwaysHiddenSymbol());
+        alwaysHiddenItem_->button().setImage(alwaysHiddenImage());
     } else {
         alwaysHiddenItem_->setLength(alwaysHiddenCollapsedWidth());
         alwaysHiddenItem_->button().setImage(std::nullopt);

@@ -5,8 +5,11 @@
 #include "discovery/DividerTitles.h"
 #include "discovery/MenuBarItemIndex.h"
 #include "hiding/CalibrationStore.h"
+#include "hiding/CollapseSequence.h"
+#include "hiding/CollapsingDivider.h"
 #include "hiding/DividerGlyphView.h"
 #include "hiding/HidingState.h"
+#include "hiding/OverflowWatch.h"
 #include "hiding/RevealPolicy.h"
 #include "hiding/ToastAnchor.h"
 #include "platform/Logger.h"
@@ -27,12 +30,14 @@ namespace barlo {
 // The heart of Barlo: the divider status items and the hidden/shown state of
 // the icons left of them. Every request becomes one assignment of `state`
 // followed by applyState(), which makes the status items match it.
-class MenuBarController {
+class MenuBarController : private CollapsingDivider {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
     static constexpr double alwaysHiddenShownLength = 20;
+    // What the always-hidden divider shows while everything is shown.
+    static const SymbolImage& alwaysHiddenSymbol();
     // After showing, the glyph waits for the divider to have shrunk.
     static constexpr Duration glyphFadeInDelay = seconds(0.26);
     // The first hold on a collapsed section lets the icons come back before work starts.
@@ -74,6 +79,9 @@ public:
     const Logger& log() const { return log_; }
     Platform& platform() { return platform_; }
     RevealPolicy& revealPolicy() { return revealPolicy_; }
+    OverflowWatch& overflowWatch() { return overflowWatch_; }
+    // A collapse is still setting and verifying the divider's width.
+    bool isCollapsing() const { return calibrationTask_.isActive(); }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and menus above it; each
@@ -82,6 +90,8 @@ public:
     const Signal<>& searchRequested() const { return searchRequested_; }
     const Signal<>& settingsRequested() const { return settingsRequested_; }
     const Signal<std::optional<Point>>& menuRequested() const { return menuRequested_; }
+    // Asks for the divider menu at a point (screen space).
+    void showDividerMenu(Point location) { menuRequested_.emit(location); }
 
     // State operations.
     void toggle();
@@ -128,6 +138,11 @@ private:
     void syncAlwaysHiddenDivider();
     void applyAlwaysHiddenDivider();
     void releaseHold(bool takenWhileHidden);
+    void setDividerLength(double length) override { separatorItem_->setLength(length); }
+    double shownDividerLength() const override { return dividerLength(); }
+    std::optional<Rect> dividerFrame() const override { return ownItemFrame(dividerTitle); }
+    bool isCollapsed() const override { return state_.isHidden; }
+    bool isHeldOpen() const override { return holdsShown_ != 0; }
     // Runs `job` on the main loop later, if the controller is still there.
     void later(void (MenuBarController::*job)());
 
@@ -142,6 +157,8 @@ private:
     TaskHandle calibrationTask_;
     int holdsShown_ = 0;
     RevealPolicy revealPolicy_;
+    CollapseSequence collapseSequence_;
+    OverflowWatch overflowWatch_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
     Signal<std::optional<Point>> menuRequested_;

@@ -6,8 +6,9 @@
 #include "platform/sim/SimMac.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
-#include "support/TemporaryHome.h"
 #include "support/CaseName.h"
+#include "support/CollapseSettles.h"
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ protected:
         return settle();
     }
     MenuBarController& settle() {
-        loop().fastForwardBy(seconds(5));
+        loop().fastForwardBy(untilCollapseSettles());
         requests.push_back(controller().searchRequested().connect([this] { calls.push_back("search" + progress()); }));
         requests.push_back(controller().settingsRequested().connect([this] { calls.emplace_back("settings"); }));
         return controller();

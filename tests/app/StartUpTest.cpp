@@ -72,7 +72,6 @@ TEST_P(ShortcutsBeforeStartUp, RunAtConnectionInArrivalOrderEachReadingTheStateT
         mac->runShortcutAction(title);
     }
     loop().runUntilIdle();
-    loop().fastForwardBy(seconds(1));
 
     EXPECT_EQ(controller().state().isHidden, GetParam().endsHidden);
     EXPECT_EQ(posted, GetParam().posted);

@@ -5,6 +5,7 @@
 #include "platform/sim/presets/LaptopPreset.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimMac.h"
+#include "support/CollapseSettles.h"
 #include "support/SimMacFixture.h"
 
 #include <QAbstractEventDispatcher>
@@ -20,8 +21,9 @@ namespace barlo::desktop {
 namespace {
 
 constexpr Duration idleTime = seconds(10);
-// Long enough for Barlo's start and the view's last frames.
-constexpr Duration settling = seconds(2);
+// Long enough for Barlo's start, a collapse that calibrates, and the view's
+// last frames after it.
+const Duration settling = testing::untilCollapseSettles() + seconds(2);
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

@@ -1,5 +1,4 @@
 #include "hiding/CalibrationStore.h"
-#include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
 #include "support/SimMacFixture.h"
 
@@ -78,11 +77,6 @@ INSTANTIATE_TEST_SUITE_P(Arrangements, DisplayKeys,
                                                           "1440x900@0|1920x1080@-1920"},
                                            DisplayKeyCase{"noScreen", {}, ""}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST(CalibrationCandidates, AreTheFloorsOfTheFractionsOfTheScreenWidthWidestFirst) {
-    EXPECT_EQ(candidateWidths(1512), (std::vector<double>{483, 423, 362, 302, 241, 181, 120}));
-    EXPECT_EQ(candidateWidths(2560), (std::vector<double>{819, 716, 614, 512, 409, 307, 204}));
-}
 
 } // namespace
 } // namespace barlo

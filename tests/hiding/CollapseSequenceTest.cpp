@@ -1,5 +1,6 @@
 #include "ControllerFixture.h"
 
+#include "hiding/CalibrationCandidates.h"
 #include "hiding/CalibrationStore.h"
 
 #include <gtest/gtest.h>
@@ -12,67 +13,71 @@
 namespace barlo::testing {
 namespace {
 
-// Right of the divider, an item that leaves it 354 points of room: more than
-// 302, less than 362.
-constexpr double leavesRoomFor302 = 600;
-// An item that leaves the divider 100 points: less than any candidate.
+// Right of the divider, an item that leaves it 354 points of room
+// (1378 − 600 − 16 − 408).
+constexpr double leavesRoomFor354 = 600;
+constexpr double roomLeftByWideItem = 354;
+// An item that leaves the divider 100 points: less than the smallest candidate, 120.
 constexpr double leavesRoomFor100 = 854;
 
 using CollapseSequenceTest = ControllerFixture;
 
-TEST_F(CollapseSequenceTest, FirstCollapseTriesTheCandidatesInOrderAndStoresTheFirstTheMenuBarHonours) {
-    launchAppRightOfTheDivider(leavesRoomFor302);
+TEST_F(CollapseSequenceTest, FirstCollapseFindsTheWidestWidthTheMenuBarHonoursAndStoresIt) {
+    launchAppRightOfTheDivider(leavesRoomFor354);
     MenuBarController& c = startController();
 
-    // Each candidate stands for candidateSettle before it is read back.
+    // Each width stands for candidateSettle before it is read back: the
+    // candidates, widest first, until one is honoured.
     loop().fastForwardBy(calibrationStartSettle + candidateSettle / 2);
     std::vector<double> tried{c.separatorItem().length()};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 3; ++i) {
         loop().fastForwardBy(candidateSettle);
         tried.push_back(c.separatorItem().length());
     }
-    EXPECT_EQ(tried, (std::vector<double>{483, 423, 362, 302, 302}));
+    EXPECT_EQ(tried, (std::vector<double>{1512, 756, 378, 120}));
 
-    loop().fastForwardBy(seconds(5));
-    EXPECT_EQ(c.calibration.width(key()), 302);
-    EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key), (PropertyDictionary{{key(), PropertyValue(302.0)}}));
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"info: hidden separator width 302.000000 for 1512x982@0",
-                                                    "info: hidden: separator width 302.000000"}));
-    EXPECT_EQ(frameOf(c.separatorItem()).size.width, 302);
+    loop().fastForwardBy(longestCalibration(1512) + collapseSettle);
+    EXPECT_EQ(c.calibration.width(key()), roomLeftByWideItem) << "to the point";
+    EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
+              (PropertyDictionary{{key(), PropertyValue(roomLeftByWideItem)}}));
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"info: event tap installed",
+                                                    "info: hidden separator width 354.000000 for 1512x982@0",
+                                                    "info: hidden: separator width 354.000000"}));
+    EXPECT_EQ(frameOf(c.separatorItem()).size.width, roomLeftByWideItem);
     EXPECT_TRUE(c.state().isHidden);
 }
 
 TEST_F(CollapseSequenceTest, ASecondLaunchCollapsesAtOnceWithTheStoredWidth) {
-    launchAppRightOfTheDivider(leavesRoomFor302);
+    launchAppRightOfTheDivider(leavesRoomFor354);
     startCollapsed();
     const std::size_t firstLaunchLines = logLines().size();
 
     MenuBarController& second = relaunch();
     loop().runUntilIdle();
-    EXPECT_EQ(second.separatorItem().length(), 302) << "set without calibrating";
+    EXPECT_EQ(second.separatorItem().length(), roomLeftByWideItem) << "set without calibrating";
 
     loop().fastForwardBy(collapseSettle);
     const auto lines = logLines();
     EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(firstLaunchLines), lines.end()),
-              std::vector<std::string>{"info: hidden: separator width 302.000000"});
+              (std::vector<std::string>{"info: event tap installed", "info: hidden: separator width 354.000000"}));
 }
 
 TEST_F(CollapseSequenceTest, EachScreenArrangementGetsItsOwnWidth) {
-    launchAppRightOfTheDivider(leavesRoomFor302);
+    launchAppRightOfTheDivider(leavesRoomFor354);
     startCollapsed();
     const sim::ScreenId second = mac->screens().connect({2560, 1440});
-    loop().fastForwardBy(seconds(5));
+    loop().fastForwardBy(untilCollapseSettles());
     EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
-              (PropertyDictionary{{"1512x982@0", PropertyValue(302.0)},
-                                  {"1512x982@0|2560x1440@1512", PropertyValue(302.0)}}));
+              (PropertyDictionary{{"1512x982@0", PropertyValue(roomLeftByWideItem)},
+                                  {"1512x982@0|2560x1440@1512", PropertyValue(roomLeftByWideItem)}}));
     const std::size_t calibrated = logLines().size();
 
     mac->screens().disconnect(second);
-    loop().fastForwardBy(seconds(5));
+    loop().fastForwardBy(untilCollapseSettles());
 
     const auto lines = logLines();
     EXPECT_EQ(std::vector<std::string>(lines.begin() + static_cast<long>(calibrated), lines.end()),
-              std::vector<std::string>{"info: hidden: separator width 302.000000"})
+              std::vector<std::string>{"info: hidden: separator width 354.000000"})
         << "the first arrangement's width is used again without calibrating";
 }
 
@@ -96,7 +101,7 @@ TEST_P(CollapseRejections, AreRetriedOnceThenRecalibratedThenGivenUp) {
         CalibrationStore(defaults()).setWidth(*GetParam().stored, key());
     }
     MenuBarController& c = startController();
-    loop().fastForwardBy(seconds(10));
+    loop().fastForwardBy(untilCollapseSettles());
 
     EXPECT_EQ(logLines(), GetParam().lines);
     EXPECT_DOUBLE_EQ(c.separatorItem().length(), GetParam().finalLength) << "keeps the last width set";
@@ -105,63 +110,64 @@ TEST_P(CollapseRejections, AreRetriedOnceThenRecalibratedThenGivenUp) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CollapseRejections,
-    ::testing::Values(RejectionCase{"withoutAccessibility",
-                                    false,
-                                    0,
-                                    std::nullopt,
-                                    {"error: cannot read own separator frame; falling back",
-                                     "error: hidden width 302.400000 rejected; retrying once",
-                                     "error: hidden width 302.400000 rejected again; recalibrating",
-                                     "error: cannot read own separator frame; falling back",
-                                     "error: hidden width 302.400000 rejected after recalibration; giving up"},
-                                    302.4},
-                      RejectionCase{"storedWidthNoLongerFits",
-                                    true,
-                                    leavesRoomFor302,
-                                    483,
-                                    {"error: hidden width 483.000000 rejected; retrying once",
-                                     "error: hidden width 483.000000 rejected again; recalibrating",
-                                     "info: hidden separator width 302.000000 for 1512x982@0",
-                                     "info: hidden: separator width 302.000000"},
-                                    302},
-                      RejectionCase{"noCandidateFits",
-                                    true,
-                                    leavesRoomFor100,
-                                    std::nullopt,
-                                    {"info: hidden separator width 120.000000 for 1512x982@0",
-                                     "error: hidden width 120.000000 rejected; retrying once",
-                                     "error: hidden width 120.000000 rejected again; recalibrating",
-                                     "info: hidden separator width 120.000000 for 1512x982@0",
-                                     "error: hidden width 120.000000 rejected after recalibration; giving up"},
-                                    120}),
+    ::testing::Values(
+        RejectionCase{"withoutAccessibility",
+                      false,
+                      0,
+                      std::nullopt,
+                      {"error: cannot read own separator frame; falling back",
+                       "error: hidden width 302.400000 rejected; retrying once",
+                       "error: hidden width 302.400000 rejected again; recalibrating",
+                       "error: cannot read own separator frame; falling back",
+                       "error: hidden width 302.400000 rejected after recalibration; giving up"},
+                      302.4},
+        RejectionCase{"storedWidthNoLongerFits",
+                      true,
+                      leavesRoomFor354,
+                      483,
+                      {"info: event tap installed", "error: hidden width 483.000000 rejected; retrying once",
+                       "error: hidden width 483.000000 rejected again; recalibrating",
+                       "info: hidden separator width 354.000000 for 1512x982@0",
+                       "info: hidden: separator width 354.000000"},
+                      roomLeftByWideItem},
+        RejectionCase{"noCandidateFits",
+                      true,
+                      leavesRoomFor100,
+                      std::nullopt,
+                      {"info: event tap installed", "info: hidden separator width 120.000000 for 1512x982@0",
+                       "error: hidden width 120.000000 rejected; retrying once",
+                       "error: hidden width 120.000000 rejected again; recalibrating",
+                       "info: hidden separator width 120.000000 for 1512x982@0",
+                       "error: hidden width 120.000000 rejected after recalibration; giving up"},
+                      120}),
     CaseName());
 
 TEST_F(CollapseSequenceTest, TheFallbackWidthIsNotStored) {
     mac->accessibility().setTrusted(false);
     MenuBarController& c = startController();
-    loop().fastForwardBy(seconds(10));
+    loop().fastForwardBy(untilCollapseSettles());
     EXPECT_FALSE(c.calibration.width(key()));
 }
 
 TEST_F(CollapseSequenceTest, ShowingBetweenCandidatesStopsTheCalibrationAndTheNextCollapseStartsAfresh) {
-    launchAppRightOfTheDivider(leavesRoomFor302);
+    launchAppRightOfTheDivider(leavesRoomFor354);
     MenuBarController& c = startController();
     loop().fastForwardBy(calibrationStartSettle + candidateSettle + candidateSettle / 2);
-    ASSERT_EQ(c.separatorItem().length(), 423);
+    ASSERT_EQ(c.separatorItem().length(), 756);
 
     c.toggle();
-    loop().fastForwardBy(seconds(2));
+    loop().fastForwardBy(longestCalibration(1512));
     EXPECT_EQ(c.separatorItem().length(), 22);
     EXPECT_FALSE(c.calibration.width(key()));
-    EXPECT_TRUE(logLines().empty());
+    EXPECT_EQ(logLines(), std::vector<std::string>{"info: event tap installed"}) << "nothing stored, nothing verified";
 
     c.toggle();
     loop().fastForwardBy(calibrationStartSettle + candidateSettle / 2);
-    EXPECT_EQ(c.separatorItem().length(), 483);
+    EXPECT_EQ(c.separatorItem().length(), 1512);
 }
 
 TEST_F(CollapseSequenceTest, RecalibrateWhileShownOnlyDropsTheWidthsAndTheNextCollapseCalibrates) {
-    launchAppRightOfTheDivider(leavesRoomFor302);
+    launchAppRightOfTheDivider(leavesRoomFor354);
     MenuBarController& c = startCollapsed();
     c.toggle();
 
@@ -171,9 +177,9 @@ TEST_F(CollapseSequenceTest, RecalibrateWhileShownOnlyDropsTheWidthsAndTheNextCo
     EXPECT_FALSE(c.state().isHidden);
 
     c.toggle();
-    loop().fastForwardBy(seconds(5));
-    EXPECT_EQ(c.calibration.width(key()), 302);
-    EXPECT_EQ(std::ranges::count(logLines(), "info: hidden separator width 302.000000 for 1512x982@0"), 2)
+    loop().fastForwardBy(untilCollapseSettles());
+    EXPECT_EQ(c.calibration.width(key()), roomLeftByWideItem);
+    EXPECT_EQ(std::ranges::count(logLines(), "info: hidden separator width 354.000000 for 1512x982@0"), 2)
         << "calibrated at the first collapse and again after recalibrate";
 }
 

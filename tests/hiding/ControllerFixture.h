@@ -8,8 +8,9 @@
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
-#include "support/TemporaryHome.h"
 #include "support/CaseName.h"
+#include "support/CollapseSettles.h"
+#include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,13 @@ inline Task<> holdFor(WeakPtr<MenuBarController> controller, Duration duration) 
     co_await working;
 }
 
+constexpr HidingState collapsed{.isHidden = true, .showsAll = false};
+constexpr HidingState shown{.isHidden = false, .showsAll = false};
+constexpr HidingState allShown{.isHidden = false, .showsAll = true};
+
+// Fills a fresh machine.
+using MachinePreset = void (*)(sim::SimMac&);
+
 inline bool called(const std::vector<std::string>& calls, const std::string& call) {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
@@ -44,8 +52,11 @@ inline bool called(const std::vector<std::string>& calls, const std::string& cal
 // menus above it is recorded.
 class ControllerFixture : public ::testing::Test {
 protected:
-    ControllerFixture() {
-        sim::installBarePreset(*mac);
+    // After showing, the glyph has faded in.
+    static constexpr Duration untilGlyphFadedIn = MenuBarController::glyphFadeInDelay + DividerGlyphView::fadeInDuration;
+
+    explicit ControllerFixture(MachinePreset preset = sim::installBarePreset) {
+        preset(*mac);
         mac->accessibility().setTrusted(true);
         startProcess();
     }
@@ -85,7 +96,7 @@ protected:
     // Starts the controller and lets its first collapse finish.
     MenuBarController& startCollapsed() {
         startController();
-        loop().fastForwardBy(seconds(5));
+        loop().fastForwardBy(untilCollapseSettles());
         calls.clear();
         return *controller;
     }
@@ -115,6 +126,27 @@ protected:
     Rect frameOf(StatusItem& item) {
         const auto placement = mac->menuBar().statusArea().placement(idOf(item));
         return placement ? placement->frame : Rect{};
+    }
+    // The status items of an app, left to right.
+    std::vector<int> itemsOf(const std::string& bundleIdentifier) {
+        const sim::SimApplication* app = mac->applications().firstWithBundleIdentifier(bundleIdentifier);
+        std::vector<int> ids;
+        const sim::StatusArea& area = mac->menuBar().statusArea();
+        for (const int id : area.order()) {
+            if (app && area.entry(id)->pid == app->pid) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+    // A click at the item's centre would reach it.
+    bool reachable(int itemId) {
+        const auto placement = mac->menuBar().statusArea().placement(itemId);
+        if (!placement || placement->frame.minX() < 0) {
+            return false;
+        }
+        const auto hit = mac->menuBar().hitTest(placement->frame.center());
+        return hit && hit->kind == sim::MenuBarHit::Kind::statusItem && hit->index == itemId;
     }
     // A point in the item's right end, where its glyph is.
     Point rightEndOf(StatusItem& item) {

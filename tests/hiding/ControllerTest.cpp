@@ -23,7 +23,7 @@ TEST_F(ControllerTest, CreationEndsRunningAndCollapsed) {
     EXPECT_TRUE(c.glyph().isHidden());
     EXPECT_FALSE(c.alwaysHiddenItem());
 
-    loop().fastForwardBy(seconds(5));
+    loop().fastForwardBy(untilCollapseSettles());
     EXPECT_TRUE(posted.empty()) << "the first collapse posts nothing";
     c.toggle();
     EXPECT_EQ(posted, std::vector<bool>{false});
@@ -113,9 +113,6 @@ TEST_F(ControllerTest, TheDividersActWhenTheButtonComesUp) {
     EXPECT_TRUE(c.state().isHidden);
 }
 
-constexpr HidingState collapsed{.isHidden = true, .showsAll = false};
-constexpr HidingState shown{.isHidden = false, .showsAll = false};
-constexpr HidingState allShown{.isHidden = false, .showsAll = true};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DividerClicks,
@@ -155,9 +152,8 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerTucksItsSectionAwayOrOpensTheMenuAt
     preferences().alwaysHiddenSection.set(true);
     MenuBarController& c = startCollapsed();
     StatusItem& divider = *c.alwaysHiddenItem();
-
-    mac->user().click(rightEndOf(divider));
-    loop().runUntilIdle();
+    // Squeezed by the collapsed divider to a sliver: pressed through accessibility.
+    c.alwaysHiddenClicked();
     EXPECT_EQ(c.state(), shown) << "while collapsed it shows the normal section";
 
     c.showAll();
@@ -198,8 +194,8 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerIsConfiguredAndFollowsTheState) {
                                                         .accessibilityDescription = "Always-hidden divider",
                                                         .isTemplate = true}));
     c.tuckAlwaysHidden();
-    EXPECT_EQ(divider.length(), 483) << "collapsed again: the width calibrated meanwhile";
-    EXPECT_EQ(c.calibration.width(key()), 483);
+    ASSERT_TRUE(c.calibration.width(key()));
+    EXPECT_EQ(divider.length(), *c.calibration.width(key())) << "collapsed again: the width calibrated meanwhile";
     EXPECT_FALSE(button.image());
 }
 
@@ -267,7 +263,7 @@ TEST_F(ControllerTest, AStyleChangeWhileCollapsedRestylesTheHiddenGlyphButKeepsT
 TEST_F(ControllerTest, AStyleChangeWhileShownResizesTheDividerAndItsGlyphAtOnce) {
     MenuBarController& c = startCollapsed();
     c.toggle();
-    loop().fastForwardBy(seconds(1));
+    loop().fastForwardBy(untilGlyphFadedIn);
     ASSERT_EQ(c.glyph().geometry(), QRect(0, 0, 22, 24));
 
     preferences().dividerStyle.set(DividerStyle::dot);
@@ -297,7 +293,7 @@ TEST_F(ControllerTest, OpenSettingsActivatesBarloBeforeAskingForTheWindow) {
 TEST_F(ControllerTest, AScreenChangeAppliesTheStateOnALaterTurn) {
     MenuBarController& c = startCollapsed();
     c.toggle();
-    loop().fastForwardBy(seconds(1));
+    loop().fastForwardBy(untilGlyphFadedIn);
     ASSERT_FALSE(c.glyph().isHidden());
 
     mac->screens().connect({2560, 1440});

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace barlo::testing {
 namespace {
@@ -52,7 +53,7 @@ protected:
     MenuBarController& showAndFadeIn() {
         MenuBarController& c = startCollapsed();
         c.toggle();
-        loop().fastForwardBy(MenuBarController::glyphFadeInDelay + DividerGlyphView::fadeInDuration + seconds(0.05));
+        loop().fastForwardBy(untilGlyphFadedIn);
         return c;
     }
 };
@@ -98,7 +99,7 @@ TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentr
     ASSERT_EQ(c.glyph().geometry().left(), 0) << "22 points before the right end of a 22-point button";
 
     preferences().dividerStyle.set(DividerStyle::dot);
-    loop().fastForwardBy(seconds(1));
+    loop().fastForwardBy(untilGlyphFadedIn);
 
     EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24)) << "10 points before the right end of a 10-point button";
     const auto drawn = drawnInDivider();
@@ -129,17 +130,43 @@ TEST_F(DividerGlyphTest, AFadeInDueAfterTheSectionCollapsedAgainDoesNothing) {
     MenuBarController& c = startCollapsed();
     c.toggle();
     c.toggle();
-    loop().fastForwardBy(seconds(1));
+    loop().fastForwardBy(untilGlyphFadedIn);
     EXPECT_TRUE(c.glyph().isHidden());
 }
 
-TEST(SymbolPainter, KnowsTheDividerSymbolsAtTheirSizesAndNothingElse) {
+// Every symbol a view of Barlo names, with the width of the view it stands in.
+struct NamedSymbol {
+    SymbolImage symbol;
+    double viewWidth;
+};
+
+std::vector<NamedSymbol> symbolsViewsName() {
+    std::vector<NamedSymbol> named;
     for (const DividerStyle style : DividerStyles::allCases) {
-        const SymbolImage symbol = DividerStyles::symbolImage(style);
-        const auto image = symbolImage(symbol);
-        ASSERT_TRUE(image) << symbol.name;
-        EXPECT_LE(image->width(), DividerStyles::dividerLength(style)) << symbol.name;
-        EXPECT_LE(image->height(), symbol.pointSize) << symbol.name;
+        named.push_back({DividerStyles::symbolImage(style), DividerStyles::dividerLength(style)});
+    }
+    named.push_back({MenuBarController::alwaysHiddenSymbol(), MenuBarController::alwaysHiddenShownLength});
+    return named;
+}
+
+bool hasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(SymbolPainter, DrawsEverySymbolAViewNamesWithinItsViewAndNothingElse) {
+    for (const NamedSymbol& named : symbolsViewsName()) {
+        const auto image = symbolImage(named.symbol);
+        ASSERT_TRUE(image) << named.symbol.name;
+        EXPECT_TRUE(hasInk(*image)) << named.symbol.name << " is drawn, not a blank";
+        EXPECT_LE(image->width(), named.viewWidth) << named.symbol.name;
+        EXPECT_LE(image->height(), named.symbol.pointSize) << named.symbol.name;
     }
     EXPECT_FALSE(symbolImage(SymbolImage{.name = "no.such.symbol", .pointSize = 13}));
 }

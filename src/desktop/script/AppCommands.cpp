@@ -1,5 +1,7 @@
 // Other apps, as scripts launch and change them:
-//   app launch BUNDLE "Name" [item "Title" [width W]]… [latency SECONDS] [unresponsive] [background]
+//   app launch BUNDLE "Name" [item "Title" [width W]]… [menus "Title"…] [latency SECONDS] [unresponsive]
+//              [background]
+//   app activate BUNDLE
 //   app quit BUNDLE
 //   app item BUNDLE add "Title" [width W] | remove "Title" | rename "Old" "New" | hide "Title" | show "Title"
 #include "desktop/script/ScriptCommands.h"
@@ -47,6 +49,12 @@ void launch(sim::SimMac& mac, ScriptArguments& args) {
             item.title = args.text("the item's title");
             item.length = optionalWidth(args);
             items.push_back(item);
+        } else if (args.accept("menus")) {
+            // The app's own menu comes first, titled with its name.
+            app.menuTitles = {*app.localizedName};
+            do {
+                app.menuTitles.push_back(args.text("a menu title"));
+            } while (args.peekIsText());
         } else if (args.accept("latency")) {
             app.accessibilityLatency = seconds(args.number("the latency in seconds"));
         } else if (args.accept("unresponsive")) {
@@ -97,9 +105,17 @@ void changeItem(sim::SimMac& mac, ScriptArguments& args) {
 void addAppCommands(ScriptCommands& commands) {
     commands.addCommand("app", [](ScriptContext& context, ScriptArguments& args) {
         sim::SimMac& mac = context.session.mac();
-        const std::string verb = args.word("launch, quit or item");
+        const std::string verb = args.word("launch, activate, quit or item");
         if (verb == "launch") {
             launch(mac, args);
+        } else if (verb == "activate") {
+            const std::string bundle = args.word("a bundle identifier");
+            args.end();
+            const sim::SimApplication& app = runningApp(mac, bundle);
+            if (app.activationPolicy == ActivationPolicy::prohibited) {
+                throw ScriptFailure(bundle + " runs in the background and cannot come to the front");
+            }
+            mac.applications().activate(app.pid);
         } else if (verb == "quit") {
             const std::string bundle = args.word("a bundle identifier");
             args.end();
@@ -107,7 +123,7 @@ void addAppCommands(ScriptCommands& commands) {
         } else if (verb == "item") {
             changeItem(mac, args);
         } else {
-            throw ScriptFailure("unknown app verb \"" + verb + "\": use launch, quit or item");
+            throw ScriptFailure("unknown app verb \"" + verb + "\": use launch, activate, quit or item");
         }
     });
 }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace barlo::desktop {
 
@@ -18,15 +20,26 @@ struct FictionalApp {
     const char* name;
     const char* itemTitle;
     double itemWidth;
+    // Shown after the app's own menu while it is frontmost.
+    std::vector<std::string> menus;
 };
 
-constexpr std::array<FictionalApp, 5> catalog{{
-    {"com.example.dropshelf", "Dropshelf", "Shelf", 22},
-    {"com.example.colorpicker", "Color Picker", "Picker", 22},
-    {"com.example.pingmonitor", "Ping Monitor", "Ping", 40},
-    {"com.example.pomodoro", "Pomodoro", "25:00", 48},
-    {"com.example.wideticker", "Stock Ticker", "Ticker", 320},
-}};
+// Short and long menus, so that bringing an app to the front changes the
+// room of the status items.
+const std::array<FictionalApp, 5>& catalog() {
+    static const std::array<FictionalApp, 5> apps{{
+        {"com.example.dropshelf", "Dropshelf", "Shelf", 22, {"File", "Edit"}},
+        {"com.example.colorpicker", "Color Picker", "Picker", 22, {"Edit", "Window"}},
+        {"com.example.pingmonitor", "Ping Monitor", "Ping", 40, {"File", "Edit", "View", "Hosts", "Window", "Help"}},
+        {"com.example.pomodoro", "Pomodoro", "25:00", 48, {}},
+        {"com.example.wideticker",
+         "Stock Ticker",
+         "Ticker",
+         320,
+         {"File", "Edit", "View", "Quotes", "Charts", "Alerts", "Portfolio", "Window", "Help"}},
+    }};
+    return apps;
+}
 
 bool isSystemAgent(const sim::SimApplication& app) {
     return !app.bundleIdentifier || app.bundleIdentifier->starts_with("com.apple.") ||
@@ -37,13 +50,15 @@ bool isSystemAgent(const sim::SimApplication& app) {
 
 AppControls::AppControls(sim::SimMac& mac, QWidget* parent)
     : QGroupBox(tr("Apps"), parent), mac_(mac), catalog_(new QComboBox(this)), running_(new QComboBox(this)) {
-    for (const FictionalApp& app : catalog) {
+    for (const FictionalApp& app : catalog()) {
         catalog_->addItem(QString("%1 (%2 pt)").arg(app.name).arg(app.itemWidth));
     }
     auto* launch = new QPushButton(tr("Launch"), this);
     auto* quit = new QPushButton(tr("Quit"), this);
     auto* addItem = new QPushButton(tr("Add item"), this);
+    auto* front = new QPushButton(tr("Bring to front"), this);
     connect(launch, &QPushButton::clicked, this, [this] { launchChosen(); });
+    connect(front, &QPushButton::clicked, this, [this] { activateChosen(); });
     connect(quit, &QPushButton::clicked, this, [this] { quitChosen(); });
     connect(addItem, &QPushButton::clicked, this, [this] { addItemToChosen(); });
 
@@ -54,6 +69,7 @@ AppControls::AppControls(sim::SimMac& mac, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(quit);
     buttons->addWidget(addItem);
+    buttons->addWidget(front);
     layout->addLayout(buttons, 1, 1);
     refresh();
 }
@@ -78,13 +94,16 @@ void AppControls::refresh() {
 }
 
 void AppControls::launchChosen() {
-    const FictionalApp& app = catalog[static_cast<std::size_t>(catalog_->currentIndex())];
+    const FictionalApp& app = catalog()[static_cast<std::size_t>(catalog_->currentIndex())];
     if (mac_.applications().firstWithBundleIdentifier(app.bundleIdentifier)) {
         return;
     }
+    std::vector<std::string> menus{app.name};
+    menus.insert(menus.end(), app.menus.begin(), app.menus.end());
     mac_.launchApplication({.bundleIdentifier = app.bundleIdentifier,
                             .localizedName = app.name,
-                            .icon = sim::appIcon(app.bundleIdentifier)},
+                            .icon = sim::appIcon(app.bundleIdentifier),
+                            .menuTitles = std::move(menus)},
                            {{.title = app.itemTitle, .length = app.itemWidth}});
     refresh();
 }
@@ -94,6 +113,12 @@ void AppControls::quitChosen() {
         mac_.applications().quit(app->pid);
     }
     refresh();
+}
+
+void AppControls::activateChosen() {
+    if (const sim::SimApplication* app = mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
+        mac_.applications().activate(app->pid);
+    }
 }
 
 void AppControls::addItemToChosen() {

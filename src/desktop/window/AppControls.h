@@ -11,7 +11,8 @@ class SimMac;
 namespace barlo::desktop {
 
 // Other apps come and go: launch one of a few fictional apps with its
-// status item, quit a running app, or let it add another item.
+// status item and menus, quit a running app, let it add another item, or
+// bring it to the front with its menus.
 class AppControls : public QGroupBox {
 public:
     explicit AppControls(sim::SimMac& mac, QWidget* parent = nullptr);
@@ -23,6 +24,7 @@ private:
     void launchChosen();
     void quitChosen();
     void addItemToChosen();
+    void activateChosen();
 
     sim::SimMac& mac_;
     QComboBox* catalog_;

@@ -28,6 +28,29 @@ void chevron(QPainter& painter, double left, double right, QRectF box, double st
     painter.strokePath(path, QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
+// An open eye, its pupil, and a stroke across it from the top left.
+void eyeSlash(QPainter& painter, QRectF box, double stroke) {
+    const QPen pen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QRectF eye = box.adjusted(stroke, box.height() * 0.2, -stroke, -box.height() * 0.2);
+    QPainterPath outline;
+    outline.moveTo(eye.left(), eye.center().y());
+    outline.quadTo(eye.center().x(), eye.top() - eye.height() / 2, eye.right(), eye.center().y());
+    outline.quadTo(eye.center().x(), eye.bottom() + eye.height() / 2, eye.left(), eye.center().y());
+    painter.strokePath(outline, pen);
+    const double pupil = eye.height() * 0.45;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(eye.center(), pupil / 2, pupil / 2);
+    // The slash is cut free of the eye before it is drawn.
+    const QLineF slash(box.left() + stroke, box.top() + stroke / 2, box.right() - stroke, box.bottom() - stroke / 2);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(QPen(Qt::black, stroke * 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(slash);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(pen);
+    painter.drawLine(slash);
+}
+
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> known{
         {"chevron.right",
@@ -43,6 +66,7 @@ const std::map<std::string, Shape>& shapes() {
           [](QPainter& p, QRectF box, double stroke) {
               p.fillRect(QRectF(box.center().x() - stroke / 2, box.top(), stroke, box.height()), Qt::black);
           }}},
+        {"eye.slash", {1.2, 0.95, eyeSlash}},
         {"circle.fill",
          {1.0, 1.0,
           [](QPainter& p, QRectF box, double) {

@@ -1,0 +1,112 @@
+// The overflow watch's event tap sees every mouse button event of the
+// session. Its callback, on a prepared mouse down away from « while the
+// section is collapsed (the whole test: state, holds, the inflated
+// rectangle), should cost at most twice an empty callback of the same shape
+// and allocate nothing per event. Both are timed; the counter
+// "allocations" is per event.
+#include "hiding/MenuBarController.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/SimMac.h"
+#include "platform/core/VirtualRunLoop.h"
+#include "running/RunningBarlo.h"
+#include "support/CollapseSettles.h"
+#include "support/TemporaryHome.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+namespace {
+
+std::atomic<std::size_t> allocationCount{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace barlo {
+namespace {
+
+// A mouse down in the middle of the screen: not on «, so the tap passes it.
+constexpr InputEvent awayFromTheButton{.type = EventType::leftMouseDown, .location = {700, 500}};
+
+void measure(benchmark::State& state, const EventTap::Callback& callback) {
+    const std::size_t before = allocationCount.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        EventTap::Verdict verdict = callback(awayFromTheButton.type, awayFromTheButton);
+        benchmark::DoNotOptimize(verdict);
+    }
+    const std::size_t allocations = allocationCount.load(std::memory_order_relaxed) - before;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+
+// Barlo collapsed with icons behind «, its watch knowing where « is.
+class CollapsedBarlo {
+public:
+    CollapsedBarlo() {
+        sim::installBarePreset(*mac_);
+        mac_->accessibility().setTrusted(true);
+        running_.startWithoutEntry(*mac_);
+        controller_ =
+            std::make_unique<MenuBarController>(running_.services()->platform(), running_.process()->preferences(),
+                                                running_.process()->ownApplicationElement());
+        mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
+        controller_->toggle();
+        mac_->launchApplication({.bundleIdentifier = "com.example.hidden"},
+                                {{.title = "One", .length = 22}, {.title = "Two", .length = 22}});
+        controller_->toggle();
+        mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
+    }
+    ~CollapsedBarlo() {
+        controller_.reset();
+        running_.quit();
+    }
+    CollapsedBarlo(const CollapsedBarlo&) = delete;
+    CollapsedBarlo& operator=(const CollapsedBarlo&) = delete;
+
+    OverflowWatch& watch() { return controller_->overflowWatch(); }
+    bool ready() const {
+        return controller_->state().isHidden && controller_->overflowWatch().overflowButtonRect().has_value();
+    }
+
+private:
+    testing::TemporaryHome home_;
+    std::unique_ptr<sim::SimMac> mac_ = sim::SimMac::onVirtualTime(home_.path());
+    RunningBarlo running_;
+    std::unique_ptr<MenuBarController> controller_;
+};
+
+void TapCallbackOnAPreparedEvent(benchmark::State& state) {
+    CollapsedBarlo barlo;
+    if (!barlo.ready()) {
+        state.SkipWithError("Barlo did not collapse behind «");
+        return;
+    }
+    OverflowWatch& watch = barlo.watch();
+    const EventTap::Callback callback = [&watch](EventType type, const InputEvent& event) {
+        return watch.tapCallback(type, event);
+    };
+    measure(state, callback);
+}
+BENCHMARK(TapCallbackOnAPreparedEvent);
+
+void EmptyTapCallback(benchmark::State& state) {
+    const EventTap::Callback callback = [](EventType, const InputEvent&) { return EventTap::Verdict::pass; };
+    measure(state, callback);
+}
+BENCHMARK(EmptyTapCallback);
+
+} // namespace
+} // namespace barlo

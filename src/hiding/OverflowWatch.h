@@ -1,0 +1,107 @@
+#pragma once
+
+#include "hiding/HidingLibrary.h"
+
+#include "hiding/CollapseSequence.h"
+#include "hiding/OverflowWatchCadence.h"
+#include "platform/Logger.h"
+#include "platform/Platform.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace barlo {
+
+class MenuBarController;
+
+// The system's own overflow button « competes with the collapsed section.
+// While anything is hidden this catches clicks on « (a left click reveals,
+// a right or control click asks for the divider menu), reveals when the
+// system expanded its overflow anyway, and notices when the collapsed
+// divider no longer pushes every icon left of it out. Without an event tap,
+// clicks at the right end of the collapsed divider stand in for clicks on «.
+// Owned by the controller, whose state it reads and changes.
+class OverflowWatch {
+public:
+    // « grown by this much on every side is what a click may hit.
+    static constexpr double buttonInflation = 4;
+    // A divider frame counts as collapsed only wider than this.
+    static constexpr double collapsedMinimumWidth = 100;
+    // The collapsed divider moved left by more than this at its full width:
+    // the system expanded its overflow.
+    static constexpr double expandedOverflowShift = 100;
+    // The fallback click zone around the collapsed divider's right end.
+    static constexpr double clickZoneLeft = 18;
+    static constexpr double clickZoneRight = 8;
+    // The overflow button is looked up through accessibility at most this often.
+    static constexpr Duration refreshInterval = seconds(2);
+    // Where the probe looks for an icon left of the collapsed divider:
+    // this far inside where the next icon's right edge would be.
+    static constexpr double probeInset = 2;
+
+    OverflowWatch(MenuBarController& controller, Platform& platform, CollapseSequence& collapseSequence);
+    OverflowWatch(const OverflowWatch&) = delete;
+    OverflowWatch& operator=(const OverflowWatch&) = delete;
+
+    // The global mouse-down monitor, installed once for the process.
+    void installMouseDownMonitor();
+    // The mouse event tap around «, once Barlo may have one.
+    void installClickTap();
+    // Every applyState(): a fresh reference position, then a new watch.
+    void stateDidApply();
+    // Starts the watch anew with a burst; nothing while nothing is hidden.
+    void startOverflowWatch();
+    // An item was moved across the divider: the watch's next pass checks at
+    // once that the collapsed width still hides everything left of it.
+    void itemMoveDidEnd();
+
+    // The tap's answer to one mouse event: pass it on or swallow it.
+    EventTap::Verdict tapCallback(EventType type, const InputEvent& event);
+    // Whether `x` (relative to its screen's left edge) is in the fallback
+    // click zone of a collapsed divider with this frame.
+    static bool isInClickZone(double x, const Rect& divider);
+
+    // The last known frame of « (accessibility space).
+    const std::optional<Rect>& overflowButtonRect() const { return overflowButtonRect_; }
+    bool hasClickTap() const { return clickTap_ != nullptr; }
+
+private:
+    static Task<> watch(WeakPtr<OverflowWatch> self);
+    void refreshOverflowButton();
+    // The accessibility title of the divider whose collapse is watched.
+    std::optional<std::string_view> dividerUnderWatch() const;
+    // Compares with the reference; true when the system expanded its overflow.
+    bool overflowExpanded(const Rect& divider);
+    bool widthCheckDue(bool inBurst) const;
+    // Another app's status item stands just left of the collapsed divider.
+    bool iconShowsLeftOf(const Rect& divider) const;
+    bool isOverflowButtonOwner(pid_t pid) const;
+    double statusItemSpacing() const;
+    void mouseDownInMenuBar(bool secondary, Point location);
+    void reveal();
+    void requestMenuAtPointer();
+
+    MenuBarController& controller_;
+    Platform& platform_;
+    CollapseSequence& collapseSequence_;
+    Logger log_;
+    std::unique_ptr<EventTap> clickTap_;
+    Subscription overflowRightClickMonitor_;
+    std::optional<Rect> overflowButtonRect_;
+    // The same grown by buttonInflation, as the tap tests it.
+    std::optional<Rect> overflowButtonHitRect_;
+    bool swallowNextMouseUp_ = false;
+    TaskHandle overflowWatchTask_;
+    OverflowWatchCadence cadence_;
+    // The collapsed divider as the watch last took it as its reference: its
+    // left edge as first seen, renewed whenever its width changes (the menu
+    // bar narrowed it or gave it room back) or it grew.
+    std::optional<Rect> hiddenSeparatorFrame_;
+    bool widthCheckPending_ = false;
+    WeakPtrFactory<OverflowWatch> weak_{this};
+};
+
+} // namespace barlo

@@ -1,0 +1,453 @@
+#include "ControllerFixture.h"
+
+#include "hiding/OverflowWatch.h"
+#include "hiding/OverflowWatchCadence.h"
+#include "platform/sim/presets/LaptopPreset.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace barlo::testing {
+namespace {
+
+constexpr const char* hiddenApp = "com.example.hidden";
+constexpr const char* revealLine = "info: native overflow expanded; revealing";
+
+// Barlo's divider on a machine, and an app whose icons the user put left of it.
+class OverflowWatchFixture : public ControllerFixture {
+protected:
+    explicit OverflowWatchFixture(MachinePreset preset = sim::installBarePreset) : ControllerFixture(preset) {}
+
+    // Collapses with `count` icons of `width` left of the divider. They
+    // arrive while the section is shown: new items enter at the left end.
+    MenuBarController& collapseWithHiddenIcons(int count = 2, double width = 22) {
+        MenuBarController& c = startCollapsed();
+        c.toggle();
+        std::vector<sim::StatusAreaEntry> items;
+        for (int i = 0; i < count; ++i) {
+            items.push_back({.title = "Hidden " + std::to_string(i), .length = width});
+        }
+        mac->launchApplication({.bundleIdentifier = hiddenApp, .localizedName = "Hidden"}, std::move(items));
+        c.toggle();
+        loop().fastForwardBy(untilCollapseSettles());
+        return c;
+    }
+
+    // Whether every status item left of Barlo's divider is out of reach and
+    // every one right of it (that its app shows) can be clicked.
+    ::testing::AssertionResult onlyTheRightSideIsReachable() {
+        const sim::StatusArea& area = mac->menuBar().statusArea();
+        bool rightOfDivider = false;
+        for (const int id : area.order()) {
+            if (id == idOf(controller->separatorItem())) {
+                rightOfDivider = true;
+                continue;
+            }
+            const sim::StatusAreaEntry* entry = area.entry(id);
+            if (!entry->shown || entry->pid == services().application().processIdentifier()) {
+                continue;
+            }
+            if (reachable(id) != rightOfDivider) {
+                return ::testing::AssertionFailure()
+                       << "\"" << entry->title << "\" is " << (rightOfDivider ? "out of reach" : "reachable");
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    bool revealed() { return std::ranges::count(logLines(), revealLine) > 0; }
+    Rect overflowButton() {
+        const auto button = mac->menuBar().statusArea().overflowButton();
+        return button ? button->frame : Rect{};
+    }
+};
+
+// The 2560-point external display as the only, and so the main, screen.
+void installExternalMainScreen(sim::SimMac& mac) {
+    sim::installBarePreset(mac);
+    const sim::ScreenId builtIn = mac.screens().ids().front();
+    mac.screens().connect({2560, 1440});
+    mac.screens().disconnect(builtIn);
+}
+
+struct MachineCase {
+    const char* name;
+    MachinePreset preset;
+};
+
+class CollapsedSections : public OverflowWatchFixture, public ::testing::WithParamInterface<MachineCase> {
+protected:
+    CollapsedSections() : OverflowWatchFixture(GetParam().preset) {}
+};
+
+TEST_P(CollapsedSections, PushEveryIconLeftOfTheDividerOutAndKeepTheOthersReachable) {
+    const MenuBarController& c = collapseWithHiddenIcons();
+    EXPECT_EQ(c.state(), collapsed);
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    for (const int id : itemsOf(hiddenApp)) {
+        EXPECT_TRUE(mac->menuBar().statusArea().placement(id)) << "overflowed, not taken away";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, CollapsedSections,
+                         ::testing::Values(MachineCase{"bare", sim::installBarePreset},
+                                           MachineCase{"laptop", sim::installLaptopPreset},
+                                           MachineCase{"externalMainScreen", installExternalMainScreen}),
+                         CaseName());
+
+// Room that grows while collapsed: the watch notices the icon that comes
+// back at its next slow pass and widens the divider from where it is.
+struct GrowthCase {
+    const char* name;
+    void (*grow)(sim::SimMac& mac);
+};
+
+class GrowingRoom : public OverflowWatchFixture, public ::testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(GrowingRoom, IsFoundAtTheNextSlowPassAndFilledWithoutARevealOrAFlash) {
+    mac->launchApplication({.bundleIdentifier = "com.example.right", .localizedName = "Right"},
+                           {{.title = "Right", .length = 40}});
+    MenuBarController& c = collapseWithHiddenIcons();
+    ASSERT_TRUE(onlyTheRightSideIsReachable());
+    const double before = c.separatorItem().length();
+    const long verified = collapsesVerified();
+
+    GetParam().grow(*mac);
+    ASSERT_FALSE(onlyTheRightSideIsReachable()) << "the room grew: an icon came back";
+
+    loop().fastForwardBy(OverflowWatchCadence::slowInterval);
+    EXPECT_TRUE(onlyTheRightSideIsReachable()) << "gone again at the slow pass";
+    EXPECT_GT(c.separatorItem().length(), before) << "never back to the shown length";
+
+    loop().fastForwardBy(2 * candidateSettle + collapseSettle);
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    EXPECT_EQ(c.calibration.width(key()), c.separatorItem().length()) << "stored for the arrangement";
+    EXPECT_EQ(frameOf(c.separatorItem()).size.width, c.separatorItem().length()) << "honoured";
+    EXPECT_EQ(collapsesVerified(), verified + 1);
+    EXPECT_EQ(c.state(), collapsed);
+    EXPECT_FALSE(revealed());
+
+    loop().fastForwardBy(3 * OverflowWatchCadence::slowInterval);
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    EXPECT_EQ(collapsesVerified(), verified + 1) << "grown once";
+    EXPECT_FALSE(revealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, GrowingRoom,
+    ::testing::Values(GrowthCase{"anIconRightOfTheDividerGoesAway",
+                                 [](sim::SimMac& mac) {
+                                     mac.applications().quit(
+                                         mac.applications().firstWithBundleIdentifier("com.example.right")->pid);
+                                 }},
+                      GrowthCase{"theFrontmostAppWithItsMenusQuits",
+                                 [](sim::SimMac& mac) {
+                                     mac.applications().quit(
+                                         mac.applications().firstWithBundleIdentifier("com.example.foxglove")->pid);
+                                 }}),
+    CaseName());
+
+TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMoveEnds) {
+    // Right of the divider until now: it leaves room behind when it moves.
+    mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
+                           {{.title = "Moved", .length = 22}});
+    MenuBarController& c = collapseWithHiddenIcons();
+    c.toggle();
+    const int moved = itemsOf("com.example.moved").front();
+    std::vector<int> others = mac->menuBar().statusArea().order();
+    std::erase(others, moved);
+    const auto divider = std::ranges::find(others, idOf(c.separatorItem()));
+    mac->menuBar().statusArea().moveItem(moved, static_cast<std::size_t>(divider - others.begin()));
+    c.toggle();
+    loop().fastForwardBy(collapseSettle);
+    ASSERT_TRUE(reachable(moved)) << "the stored width leaves it room";
+
+    c.overflowWatch().itemMoveDidEnd();
+    loop().fastForwardBy(OverflowWatchCadence::burstInterval);
+    EXPECT_FALSE(reachable(moved)) << "not waiting for a slow pass";
+    loop().fastForwardBy(2 * candidateSettle + collapseSettle);
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    EXPECT_FALSE(revealed());
+}
+
+// The menu bar narrows a collapsed divider behind an app with long menus and
+// gives it its room back later: it grows wider while its left edge moves
+// left. Only the system's overflow opening, which moves it at its full
+// width, reveals.
+struct RoomCase {
+    const char* name;
+    bool alwaysHiddenOnly;
+};
+
+class RoomComingBack : public OverflowWatchFixture, public ::testing::WithParamInterface<RoomCase> {};
+
+TEST_P(RoomComingBack, RevealsNothing) {
+    const bool alwaysHiddenOnly = GetParam().alwaysHiddenOnly;
+    preferences().alwaysHiddenSection.set(alwaysHiddenOnly);
+    MenuBarController& c = collapseWithHiddenIcons();
+    const pid_t longMenus =
+        mac->launchApplication({.bundleIdentifier = "com.example.ledger",
+                                .localizedName = "Ledger Accounts",
+                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format", "Arrange",
+                                               "Tools", "Data", "Window", "Help"}});
+    const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
+    mac->applications().activate(longMenus);
+    // Collapsed anew behind the long menus: the watch first sees the divider narrowed.
+    if (alwaysHiddenOnly) {
+        preferences().autoRehideEnabled.set(false); // stays shown while the apps take turns
+        c.tuckAlwaysHidden();
+    } else {
+        c.applyState(); // as a change of the screens' parameters does
+    }
+    loop().fastForwardBy(OverflowWatchCadence::burstInterval);
+    const HidingState before = c.state();
+    StatusItem& watched = alwaysHiddenOnly ? *c.alwaysHiddenItem() : c.separatorItem();
+    const Rect narrowed = frameOf(watched);
+    ASSERT_GT(narrowed.size.width, OverflowWatch::collapsedMinimumWidth);
+
+    mac->applications().activate(shortMenus);
+    loop().runUntilIdle();
+    ASSERT_GT(frameOf(watched).size.width, narrowed.size.width) << "the room came back";
+    ASSERT_LT(frameOf(watched).minX(), narrowed.minX() - OverflowWatch::expandedOverflowShift)
+        << "as far left as an expanded overflow would move it";
+
+    loop().fastForwardBy(2 * OverflowWatchCadence::slowInterval);
+    EXPECT_EQ(c.state(), before);
+    EXPECT_FALSE(revealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, RoomComingBack,
+                         ::testing::Values(RoomCase{"collapsed", false},
+                                           RoomCase{"onlyTheAlwaysHiddenSectionCollapsed", true}),
+                         CaseName());
+
+// The system expands its overflow (the user opened it some other way): the
+// collapsed divider moves left at its full width, by the overflowed icons.
+struct ExpansionCase {
+    const char* name;
+    bool inBurst;
+};
+
+class ExpandedOverflow : public OverflowWatchFixture, public ::testing::WithParamInterface<ExpansionCase> {};
+
+TEST_P(ExpandedOverflow, RevealsAtTheNextPass) {
+    MenuBarController& c = collapseWithHiddenIcons(3, 30); // 3 × (30 + 16) points move it left
+    if (GetParam().inBurst) {
+        c.toggle();
+        c.toggle();
+        loop().fastForwardBy(OverflowWatchCadence::burstLength / 2);
+    }
+    ASSERT_EQ(c.state(), collapsed);
+    ASSERT_FALSE(revealed());
+
+    mac->menuBar().statusArea().setOverflowExpanded(true);
+    Duration waited{0};
+    while (c.state() == collapsed && waited <= OverflowWatchCadence::slowInterval) {
+        loop().fastForwardBy(OverflowWatchCadence::burstInterval);
+        waited += OverflowWatchCadence::burstInterval;
+    }
+
+    EXPECT_EQ(c.state(), shown);
+    EXPECT_TRUE(revealed());
+    if (GetParam().inBurst) {
+        EXPECT_LE(waited, OverflowWatchCadence::burstInterval);
+    } else {
+        EXPECT_GT(waited, OverflowWatchCadence::burstInterval) << "slow passes after the burst";
+        EXPECT_LE(waited, OverflowWatchCadence::slowInterval);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ExpandedOverflow,
+                         ::testing::Values(ExpansionCase{"duringTheBurst", true},
+                                           ExpansionCase{"afterTheBurst", false}),
+                         CaseName());
+
+// Clicks on «, as the system would see them after Barlo's tap: an observer
+// tap created before Barlo's sees what Barlo's passes on.
+enum class Setting { hiddenSection, everythingShown, heldOpen, alwaysHiddenOnly };
+enum class Press { left, right, controlLeft };
+
+struct OverflowClickCase {
+    const char* name;
+    Setting setting;
+    Press press;
+    bool swallowed;
+    HidingState after;
+    bool menu;
+    // Where: on « itself, or this far right of it, within the rectangle the tap grows it to.
+    double besideTheButton = 0;
+};
+
+class OverflowButtonClicks : public OverflowWatchFixture, public ::testing::WithParamInterface<OverflowClickCase> {
+protected:
+    OverflowButtonClicks() {
+        constexpr EventMask buttons = eventMask(EventType::leftMouseDown) | eventMask(EventType::leftMouseUp) |
+                                      eventMask(EventType::rightMouseDown) | eventMask(EventType::rightMouseUp);
+        observer = mac->input().taps().create(1, buttons, [this](EventType type, const InputEvent&) {
+            reachedTheSystem.push_back(type);
+            return EventTap::Verdict::pass;
+        });
+    }
+
+    std::unique_ptr<sim::SimEventTap> observer;
+    std::vector<EventType> reachedTheSystem;
+};
+
+TEST_P(OverflowButtonClicks, AreAnsweredByBarloOnlyWhileSomethingIsHiddenAndNothingHeld) {
+    const OverflowClickCase& param = GetParam();
+    if (param.setting == Setting::alwaysHiddenOnly) {
+        preferences().alwaysHiddenSection.set(true);
+    }
+    // Six wide icons left of the divider overflow even while shown, behind a
+    // wide item right of it: « stays in every setting.
+    mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"},
+                           {{.title = "Wide", .length = 800}});
+    MenuBarController& c = collapseWithHiddenIcons(6, 30);
+    TaskHandle hold;
+    switch (param.setting) {
+    case Setting::hiddenSection:
+        break;
+    case Setting::everythingShown:
+        c.toggle();
+        break;
+    case Setting::heldOpen:
+        hold = spawn(loop(), holdFor(c.weakPtr(), untilCollapseSettles()));
+        break;
+    case Setting::alwaysHiddenOnly:
+        c.tuckAlwaysHidden();
+        break;
+    }
+    loop().fastForwardBy(OverflowWatch::refreshInterval);
+    ASSERT_FALSE(overflowButton().isEmpty());
+    const HidingState before = c.state();
+    const Point at = param.besideTheButton > 0
+                         ? Point{overflowButton().maxX() + param.besideTheButton, overflowButton().midY()}
+                         : overflowButton().center();
+
+    switch (param.press) {
+    case Press::left:
+        mac->user().click(at);
+        break;
+    case Press::right:
+        mac->user().rightClick(at);
+        break;
+    case Press::controlLeft:
+        mac->user().click(at, ModifierFlag::control);
+        break;
+    }
+    loop().runUntilIdle();
+
+    EXPECT_EQ(reachedTheSystem.empty(), param.swallowed) << "neither the press nor its release";
+    EXPECT_EQ(reachedTheSystem.size() == 2, !param.swallowed);
+    EXPECT_EQ(mac->menuBar().statusArea().isOverflowExpanded(), !param.swallowed && param.press != Press::right)
+        << "a left press that reaches « opens the system's overflow";
+    EXPECT_EQ(c.state(), param.swallowed ? param.after : before);
+    EXPECT_EQ(called(calls, "menu at " + std::to_string(static_cast<int>(at.x)) + ",970"), param.menu)
+        << "at the pointer, in screen space";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverflowButtonClicks,
+    ::testing::Values(
+        OverflowClickCase{"leftClickWhileCollapsedShows", Setting::hiddenSection, Press::left, true, shown, false},
+        OverflowClickCase{"leftClickBesideTheButtonWithinItsMarginShows", Setting::hiddenSection, Press::left, true,
+                          shown, false, OverflowWatch::buttonInflation - 1},
+        OverflowClickCase{"rightClickAsksForTheMenu", Setting::hiddenSection, Press::right, true, collapsed, true},
+        OverflowClickCase{"controlClickActsLikeARightClick", Setting::hiddenSection, Press::controlLeft, true,
+                          collapsed, true},
+        OverflowClickCase{"withTheAlwaysHiddenSectionCollapsedShowsAll", Setting::alwaysHiddenOnly, Press::left, true,
+                          allShown, false},
+        OverflowClickCase{"passesWhileNothingIsHidden", Setting::everythingShown, Press::left, false, shown, false},
+        OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed, false}),
+    CaseName());
+
+TEST_F(OverflowWatchFixture, ATapTheSystemDisabledIsEnabledAgainByItsNextEvent) {
+    MenuBarController& c = collapseWithHiddenIcons();
+    mac->input().taps().setSlow(true);
+    mac->user().click({600, 500});
+    loop().runUntilIdle();
+    mac->input().taps().setSlow(false);
+    mac->user().click({600, 500}); // tells the tap it was disabled
+    loop().runUntilIdle();
+
+    mac->user().click(overflowButton().center());
+    loop().runUntilIdle();
+    EXPECT_EQ(c.state(), shown);
+    EXPECT_FALSE(mac->menuBar().statusArea().isOverflowExpanded());
+}
+
+TEST_F(OverflowWatchFixture, AccessGrantedLaterInstallsTheTapAtTheWatchsNextRefresh) {
+    mac->accessibility().setTrusted(false);
+    MenuBarController& c = startController();
+    loop().fastForwardBy(untilCollapseSettles());
+    EXPECT_FALSE(c.overflowWatch().hasClickTap());
+    EXPECT_EQ(std::ranges::count(logLines(), "error: event tap unavailable"), 0) << "untrusted: silently";
+
+    mac->accessibility().setTrusted(true);
+    loop().fastForwardBy(OverflowWatchCadence::slowInterval);
+    EXPECT_TRUE(c.overflowWatch().hasClickTap());
+    EXPECT_EQ(std::ranges::count(logLines(), "info: event tap installed"), 1);
+}
+
+// Without a tap, clicks that reach other apps at the collapsed divider's
+// right end stand in for clicks on «.
+struct FallbackCase {
+    const char* name;
+    bool tapFails;
+    double fromRightEnd;
+    bool rightButton;
+    HidingState after;
+    bool menu;
+};
+
+class FallbackClicks : public OverflowWatchFixture, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(FallbackClicks, RevealOrAskForTheMenuOnlyWithoutATap) {
+    mac->input().taps().setCreationFails(GetParam().tapFails);
+    MenuBarController& c = collapseWithHiddenIcons();
+    ASSERT_EQ(c.overflowWatch().hasClickTap(), !GetParam().tapFails);
+    const Point at{frameOf(c.separatorItem()).maxX() + GetParam().fromRightEnd, 10};
+
+    GetParam().rightButton ? mac->user().rightClick(at) : mac->user().click(at);
+    loop().runUntilIdle();
+
+    EXPECT_EQ(c.state(), GetParam().after);
+    EXPECT_EQ(called(calls, "menu at " + std::to_string(static_cast<int>(at.x)) + ",972"), GetParam().menu);
+    if (GetParam().tapFails) {
+        EXPECT_GE(std::ranges::count(logLines(), "error: event tap unavailable"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FallbackClicks,
+    ::testing::Values(FallbackCase{"leftClickInTheGapReveals", true, 4, false, shown, false},
+                      FallbackCase{"rightClickInTheGapAsksForTheMenu", true, 4, true, collapsed, true},
+                      FallbackCase{"pastTheZoneDoesNothing", true, OverflowWatch::clickZoneRight + 2, false, collapsed,
+                                   false},
+                      FallbackCase{"withATapTheZoneDoesNothing", false, 4, false, collapsed, false}),
+    CaseName());
+
+struct ZoneCase {
+    const char* name;
+    double fromRightEnd;
+    bool inZone;
+};
+
+class ClickZone : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(ClickZone, ReachesFrom18PointsLeftTo8PointsRightOfTheDividersEnd) {
+    const Rect divider{{440, 0}, {938, 24}};
+    EXPECT_EQ(OverflowWatch::isInClickZone(divider.maxX() + GetParam().fromRightEnd, divider), GetParam().inZone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ClickZone,
+                         ::testing::Values(ZoneCase{"twentyLeft", -20, false}, ZoneCase{"eighteenLeft", -18, true},
+                                           ZoneCase{"atTheEnd", 0, true}, ZoneCase{"eightRight", 8, true},
+                                           ZoneCase{"nineRight", 9, false}),
+                         CaseName());
+
+} // namespace
+} // namespace barlo::testing
