@@ -8,6 +8,7 @@
 #include "hiding/DividerGlyphView.h"
 #include "hiding/HidingState.h"
 #include "hiding/RevealPolicy.h"
+#include "hiding/SectionControl.h"
 #include "hiding/ToastAnchor.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
@@ -15,6 +16,8 @@
 #include "platform/Task.h"
 #include "platform/WeakPtr.h"
 #include "settings/Preferences.h"
+#include "triggers/EmptyMenuBarTrigger.h"
+#include "triggers/HotkeyManager.h"
 
 #include <memory>
 #include <optional>
@@ -27,7 +30,7 @@ namespace barlo {
 // The heart of Barlo: the divider status items and the hidden/shown state of
 // the icons left of them. Every request becomes one assignment of `state`
 // followed by applyState(), which makes the status items match it.
-class MenuBarController {
+class MenuBarController : public SectionControl {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
@@ -63,9 +66,9 @@ public:
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
 
-    const HidingState& state() const { return state_; }
-    bool isRunning() const { return isRunning_; }
-    int holdsShown() const { return holdsShown_; }
+    const HidingState& state() const override { return state_; }
+    bool isRunning() const override { return isRunning_; }
+    int holdsShown() const override { return holdsShown_; }
     StatusItem& separatorItem() { return *separatorItem_; }
     // Present exactly while the always-hidden section is on.
     StatusItem* alwaysHiddenItem() { return alwaysHiddenItem_.get(); }
@@ -74,6 +77,8 @@ public:
     const Logger& log() const { return log_; }
     Platform& platform() { return platform_; }
     RevealPolicy& revealPolicy() { return revealPolicy_; }
+    HotkeyManager& hotkeys() { return hotkeys_; }
+    EmptyMenuBarTrigger& emptyBarTrigger() { return emptyBarTrigger_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and menus above it; each
@@ -84,10 +89,10 @@ public:
     const Signal<std::optional<Point>>& menuRequested() const { return menuRequested_; }
 
     // State operations.
-    void toggle();
+    void toggle() override;
     void showAll();
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void tuckAlwaysHidden();
 
     // Commands of the dividers and the divider menu.
@@ -123,6 +128,8 @@ public:
 private:
     void configureDivider();
     void observeSystem();
+    void connectTriggers();
+    void registerHotkeys();
     void observePreferences();
     void setState(HidingState newState);
     void syncAlwaysHiddenDivider();
@@ -141,6 +148,8 @@ private:
     bool isRunning_ = false;
     TaskHandle calibrationTask_;
     int holdsShown_ = 0;
+    HotkeyManager hotkeys_;
+    EmptyMenuBarTrigger emptyBarTrigger_;
     RevealPolicy revealPolicy_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;

@@ -130,5 +130,26 @@ TEST_F(HotkeysTest, EveryInstalledHandlerGetsTheEventInInstallOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+TEST_F(HotkeysTest, AKeyDownOfAHeldCombinationIsItsPressAndReachesNoAppWhileOtherKeysTravelOn) {
+    Process barlo(*mac);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
+    registry().takeCombination(keyF, controlOptionCommand);
+    std::vector<InputEvent> seen;
+    const Subscription monitor = barlo.services->platform().eventMonitors.addGlobalMonitor(
+        eventMask(EventType::keyDown), [&](const InputEvent& event) { seen.push_back(event); });
+    const std::uint64_t held = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
+
+    mac->user().pressKey(static_cast<std::uint16_t>(keyM), held | ModifierFlag::capsLock);
+    mac->user().pressKey(static_cast<std::uint16_t>(keyF), held);
+    mac->user().pressKey(static_cast<std::uint16_t>(keyM), ModifierFlag::control | ModifierFlag::command);
+    loop().runUntilIdle();
+
+    EXPECT_EQ(barlo.pressed, (std::vector<EventHotKeyID>{{brlo, 1}})) << "caps lock is no hotkey modifier";
+    ASSERT_EQ(seen.size(), 1U) << "the two held combinations went to their holders only";
+    EXPECT_EQ(seen[0].keyCode, keyM);
+    EXPECT_EQ(seen[0].flags, ModifierFlag::control | ModifierFlag::command);
+}
+
 } // namespace
 } // namespace barlo::sim
