@@ -96,8 +96,7 @@ TEST_F(ControllerTriggersTest, AClickOnBareMenuBarTogglesWhileMenuTitlesAndStatu
 
 TEST_F(ControllerTriggersTest, RestingOnEmptyMenuBarShowsOnlyWithHoverOnAndNothingWhileHeld) {
     MenuBarController& c = startCollapsed();
-    // Collapsed, the divider reaches the menus; the bare menu bar left is [400, 408).
-    const Point bare{404, 12};
+    const Point bare{700, 12};
     mac->user().moveTo(bare);
     loop().fastForwardBy(EmptyMenuBarTrigger::hoverDwell + answerTime);
     EXPECT_TRUE(c.state().isHidden) << "hover is off by default";
@@ -106,7 +105,7 @@ TEST_F(ControllerTriggersTest, RestingOnEmptyMenuBarShowsOnlyWithHoverOnAndNothi
     loop().runUntilIdle();
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(1)));
     loop().runUntilIdle();
-    mac->user().moveTo({405, 12});
+    mac->user().moveTo({705, 12});
     loop().fastForwardBy(EmptyMenuBarTrigger::hoverDwell + answerTime);
     EXPECT_TRUE(c.state().isHidden) << "held";
 

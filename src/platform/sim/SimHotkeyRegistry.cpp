@@ -24,6 +24,17 @@ void SimHotkeyRegistry::press(std::uint32_t keyCode, std::uint32_t carbonModifie
     }
 }
 
+std::vector<SimHotkeyRegistry::Holding> SimHotkeyRegistry::holdings() const {
+    std::vector<Holding> result;
+    for (const auto& [ref, registration] : registrations_) {
+        result.push_back({registration.combination, registration.id});
+    }
+    for (const Combination& combination : takenElsewhere_) {
+        result.push_back({combination, std::nullopt});
+    }
+    return result;
+}
+
 bool SimHotkeyRegistry::keyDown(const InputEvent& event) {
     std::uint32_t carbon = 0;
     carbon |= (event.flags & ModifierFlag::shift) != 0 ? CarbonModifier::shift : 0;

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace barlo::sim {
 
@@ -41,6 +43,15 @@ public:
     // Knobs: the system or another application takes, or gives back, a combination.
     void takeCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
     void releaseCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
+
+    // Who holds what, for those who show it: each of Barlo's registrations
+    // with its id, in registration order, then what the system or other
+    // apps hold (no id).
+    struct Holding {
+        Combination combination;
+        std::optional<EventHotKeyID> id;
+    };
+    std::vector<Holding> holdings() const;
 
     // The user presses the combination.
     void press(std::uint32_t keyCode, std::uint32_t carbonModifiers);
