@@ -20,6 +20,8 @@ Desktop::Desktop()
     sim::installLaptopPreset(*mac_);
     // As if the person had granted access on an earlier day; the strip takes it back.
     mac_->accessibility().setTrusted(true);
+    // A laptop has a battery; this one is on its charger.
+    mac_->powerSources().setInternalBattery({.currentCapacity = 80});
     turnOnReveals();
     mac_->setBarloLauncher([this] { barlo_.launch(*mac_); });
     barlo_.launch(*mac_);
