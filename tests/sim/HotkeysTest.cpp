@@ -151,5 +151,22 @@ TEST_F(HotkeysTest, AKeyDownOfAHeldCombinationIsItsPressAndReachesNoAppWhileOthe
     EXPECT_EQ(seen[0].flags, ModifierFlag::control | ModifierFlag::command);
 }
 
+TEST_F(HotkeysTest, HoldingsListBarlosRegistrationsWithTheirIdsThenWhatOthersHold) {
+    Process barlo(*mac);
+    registry().takeCombination(keyF, controlOptionCommand);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
+
+    const auto holdings = registry().holdings();
+    ASSERT_EQ(holdings.size(), 2U);
+    EXPECT_EQ(holdings[0].combination, (SimHotkeyRegistry::Combination{keyM, controlOptionCommand}));
+    EXPECT_EQ(holdings[0].id, (EventHotKeyID{brlo, 1}));
+    EXPECT_EQ(holdings[1].combination, (SimHotkeyRegistry::Combination{keyF, controlOptionCommand}));
+    EXPECT_FALSE(holdings[1].id);
+
+    ASSERT_EQ(barlo.hotkeys().unregisterEventHotKey(ref), noErr);
+    EXPECT_EQ(registry().holdings().size(), 1U);
+}
+
 } // namespace
 } // namespace barlo::sim
