@@ -77,9 +77,8 @@ void MenuBarController::configureDivider() {
 void MenuBarController::connectTriggers() {
     observations_.push_back(emptyBarTrigger_.clicked().connect([this] { revealPolicy_.emptyBarClicked(); }));
     observations_.push_back(emptyBarTrigger_.hovered().connect([this] { revealPolicy_.emptyBarHovered(); }));
-    observations_.push_back(hotkeys_.pressed().connect([this](HotkeyManager::Slot slot) {
-        slot == HotkeyManager::Slot::toggle ? toggle() : openSearch();
-    }));
+    observations_.push_back(hotkeys_.pressed().connect(
+        [this](HotkeyManager::Slot slot) { slot == HotkeyManager::Slot::toggle ? toggle() : openSearch(); }));
 }
 
 void MenuBarController::observeSystem() {

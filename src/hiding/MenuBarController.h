@@ -78,7 +78,6 @@ public:
     Platform& platform() { return platform_; }
     RevealPolicy& revealPolicy() { return revealPolicy_; }
     HotkeyManager& hotkeys() { return hotkeys_; }
-    EmptyMenuBarTrigger& emptyBarTrigger() { return emptyBarTrigger_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and menus above it; each

@@ -1,9 +1,9 @@
 #include "hiding/RevealPolicy.h"
 
-#include "hiding/MenuBarStrip.h"
 #include "platform/NumberFormat.h"
 #include "platform/Sleep.h"
 #include "triggers/BatteryReading.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 namespace barlo {
 
@@ -17,7 +17,8 @@ RevealPolicy::RevealPolicy(SectionControl& section, Platform& platform, Preferen
     : section_(section), platform_(platform), preferences_(preferences), log_(platform.log, "triggers"),
       batteryMonitor_(platform.powerSources), networkMonitor_(platform.network) {
     observations_.push_back(batteryMonitor_.changed().connect([this] { powerSourceChanged(); }));
-    observations_.push_back(networkMonitor_.changed().connect([this](bool connected) { networkPathChanged(connected); }));
+    observations_.push_back(
+        networkMonitor_.changed().connect([this](bool connected) { networkPathChanged(connected); }));
     observations_.push_back(platform_.workspace.addObserver(WorkspaceNotificationName::willSleep,
                                                             [this](const WorkspaceNotification&) { willSleep(); }));
     observations_.push_back(platform_.workspace.addObserver(WorkspaceNotificationName::didWake,

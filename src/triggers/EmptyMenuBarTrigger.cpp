@@ -36,12 +36,12 @@ Task<bool> EmptyMenuBarTrigger::isEmptyMenuBarSpot(Point point) const {
     }
     const Point inAccessibilitySpace{point.x, screens.front().frame.maxY() - point.y};
     const std::optional<RunningApplication> frontmost = platform_.workspace.frontmostApplication();
-    auto hitTest = inBackground(platform_.background, [accessibility = MenuBarAccessibility(platform_),
-                                                       inAccessibilitySpace] {
-        return accessibility.hitTest(inAccessibilitySpace);
-    });
+    auto hitTest =
+        inBackground(platform_.background, [accessibility = MenuBarAccessibility(platform_), inAccessibilitySpace] {
+            return accessibility.hitTest(inAccessibilitySpace);
+        });
     const std::optional<MenuBarAccessibility::Hit> hit = co_await hitTest;
-    co_return hit && hit->role == menuBarRole && frontmost && hit->pid == frontmost->processIdentifier;
+    co_return hit && hit->role == menuBarRole&& frontmost && hit->pid == frontmost->processIdentifier;
 }
 
 void EmptyMenuBarTrigger::mouseDown() {

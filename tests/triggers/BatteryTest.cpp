@@ -57,12 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"withoutAStateNotOnBattery",
                     {{{"Type", "InternalBattery"}, {"Current Capacity", 5}, {"Max Capacity", 10}}},
                     BatteryReading{50, false}},
-        ReadingCase{"aStateThatIsNoTextIsNotOnBattery",
-                    {{{"Type", "InternalBattery"},
-                      {"Current Capacity", 5},
-                      {"Max Capacity", 10},
-                      {"Power Source State", 1}}},
-                    BatteryReading{50, false}},
+        ReadingCase{
+            "aStateThatIsNoTextIsNotOnBattery",
+            {{{"Type", "InternalBattery"}, {"Current Capacity", 5}, {"Max Capacity", 10}, {"Power Source State", 1}}},
+            BatteryReading{50, false}},
         ReadingCase{"aDesktopHasNone", {}, std::nullopt}, ReadingCase{"onlyAUps", {ups}, std::nullopt}),
     CaseName());
 
@@ -122,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BatteryReading{15, true},
                     {{14, true}, {12, true}, {21, true}, {19, true}},
                     {3}},
-        DescentCase{"createdWithoutAReadingWaitsForAReArm", 20, std::nullopt, {{15, true}, {20, true}, {19, true}},
-                    {2}},
+        DescentCase{
+            "createdWithoutAReadingWaitsForAReArm", 20, std::nullopt, {{15, true}, {20, true}, {19, true}}, {2}},
         DescentCase{"newThresholdAboveTheLevelStartsUnarmed", 30, BatteryReading{25, true}, {{24, true}}, {}}),
     CaseName());
 

@@ -1,8 +1,8 @@
+#include "triggers/EmptyMenuBarTrigger.h"
 #include "platform/sim/BarePreset.h"
 #include "platform/sim/SimBarloProcess.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
-#include "triggers/EmptyMenuBarTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ TEST_P(Clicks, FireOnlyOnBareMenuBar) {
     loop().fastForwardBy(hitTestTime);
 
     EXPECT_EQ(clicks, GetParam().fires ? 1 : 0);
-    EXPECT_EQ(revealLines(), GetParam().fires ? std::vector<std::string>{"click on empty menu bar"}
-                                              : std::vector<std::string>{});
+    EXPECT_EQ(revealLines(),
+              GetParam().fires ? std::vector<std::string>{"click on empty menu bar"} : std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Clicks,

@@ -1,7 +1,7 @@
+#include "triggers/HotkeyManager.h"
 #include "platform/sim/SimBarloProcess.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
-#include "triggers/HotkeyManager.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +66,12 @@ TEST_P(Registrations, UseTheCarbonModifiersAndTheSlotsId) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Registrations,
     ::testing::Values(RegistrationCase{"toggleControlOptionCommandM", toggleCombination, Slot::toggle, 0x1900},
-                      RegistrationCase{"searchShiftCommandF", {3, ModifierFlag::shift | ModifierFlag::command},
-                                       Slot::search, 0x300},
+                      RegistrationCase{
+                          "searchShiftCommandF", {3, ModifierFlag::shift | ModifierFlag::command}, Slot::search, 0x300},
                       RegistrationCase{"recordedExtraBitsAreDropped",
                                        {46, controlOptionCommand | ModifierFlag::capsLock | ModifierFlag::function},
-                                       Slot::toggle, 0x1900}),
+                                       Slot::toggle,
+                                       0x1900}),
     CaseName());
 
 struct UnusableCase {
@@ -130,8 +131,8 @@ TEST_F(HotkeyManagerTest, TheProbeCountsWhatAnyoneHoldsBarloIncludedAsTakenAndLe
 TEST_F(HotkeyManagerTest, ThePressArrivesAfterTheEventCallbackHasReturned) {
     ASSERT_TRUE(manager->registerHotkey(toggleCombination, Slot::toggle));
     std::vector<Slot> seenInsideTheCallback;
-    const Subscription later = hotkeys().installHotKeyPressedHandler(
-        [&](EventHotKeyID) { seenInsideTheCallback = pressed; });
+    const Subscription later =
+        hotkeys().installHotKeyPressedHandler([&](EventHotKeyID) { seenInsideTheCallback = pressed; });
 
     press(46, 0x1900);
 

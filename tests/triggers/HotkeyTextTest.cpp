@@ -1,7 +1,7 @@
+#include "triggers/HotkeyText.h"
 #include "platform/InputEvent.h"
 #include "platform/sim/SimKeyboardLayout.h"
 #include "support/CaseName.h"
-#include "triggers/HotkeyText.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,8 @@ namespace {
 
 using testing::PrintTo;
 
-constexpr std::uint64_t controlOptionCommandFlags = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
+constexpr std::uint64_t controlOptionCommandFlags =
+    ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
 
 struct DisplayCase {
     const char* name;
@@ -40,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DisplayCase{"allFourInOrder", {3, 0x1E0000}, "⌃⌥⇧⌘F"},
                       DisplayCase{"digit", {18, ModifierFlag::command}, "⌘1"},
                       DisplayCase{"unknownKey", {0xFFFF, ModifierFlag::command}, "⌘?"},
-                      DisplayCase{"codeBeyondSixteenBitsNamesNoKeyOfTheLayout", {0x10000 + 46, ModifierFlag::command},
-                                  "⌘?"}),
+                      DisplayCase{
+                          "codeBeyondSixteenBitsNamesNoKeyOfTheLayout", {0x10000 + 46, ModifierFlag::command}, "⌘?"}),
     CaseName());
 
 TEST(KeyName, WithoutALayoutOnlyTheFixedNamesRemain) {

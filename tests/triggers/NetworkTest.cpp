@@ -109,9 +109,7 @@ TEST_F(NetworkMonitorTest, ReportsTheCurrentPathAfterStartingThenEveryChange) {
 // queue may still hold an update when it is cancelled.
 class LateNetwork final : public Network {
 public:
-    std::unique_ptr<NetworkPathMonitor> createPathMonitor() override {
-        return std::make_unique<Monitor>(handlers);
-    }
+    std::unique_ptr<NetworkPathMonitor> createPathMonitor() override { return std::make_unique<Monitor>(handlers); }
 
     std::vector<std::function<void(NetworkPathStatus)>> handlers;
 

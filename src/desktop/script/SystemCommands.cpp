@@ -95,8 +95,8 @@ std::string hotkeysText(ScriptSession& session, const std::vector<std::string>& 
     std::string out;
     for (const auto& holding : session.mac().hotkeys().holdings()) {
         std::array<char, 16> hex{};
-        const auto written = std::to_chars(hex.data(), hex.data() + hex.size(),
-                                           holding.combination.carbonModifiers, 16);
+        const auto written =
+            std::to_chars(hex.data(), hex.data() + hex.size(), holding.combination.carbonModifiers, 16);
         std::string line = "key=" + formatInteger(holding.combination.keyCode) + " modifiers=0x" +
                            std::string(hex.data(), written.ptr);
         if (holding.id) {

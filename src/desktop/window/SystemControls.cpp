@@ -79,7 +79,8 @@ namespace {
 
 // The machine's first internal battery, as the strip sets one.
 std::optional<sim::SimPowerSources::Battery> internalBattery(sim::SimPowerSources& power) {
-    for (const PropertyDictionary& description : power.copyPowerSourceDescriptions().value_or(std::vector<PropertyDictionary>{})) {
+    for (const PropertyDictionary& description :
+         power.copyPowerSourceDescriptions().value_or(std::vector<PropertyDictionary>{})) {
         const auto value = [&description](const char* key) -> const PropertyValue* {
             const auto found = description.find(key);
             return found == description.end() ? nullptr : &found->second;

@@ -60,8 +60,8 @@ class SimStatusBarButton;
 // - While event creation fails (a knob), creating any event fails.
 class SimInput {
 public:
-    SimInput(RunLoop& loop, SimMenuBar& menuBar, SimWindowServer& windows, SimMenus& menus,
-             SimHotkeyRegistry& hotkeys, std::function<bool()> isTrusted);
+    SimInput(RunLoop& loop, SimMenuBar& menuBar, SimWindowServer& windows, SimMenus& menus, SimHotkeyRegistry& hotkeys,
+             std::function<bool()> isTrusted);
     SimInput(const SimInput&) = delete;
     SimInput& operator=(const SimInput&) = delete;
 
