@@ -4,6 +4,7 @@
 #include "platform/qt/QtRunLoop.h"
 #include "platform/sim/presets/LaptopPreset.h"
 #include "platform/sim/accessibility/SimAccessibilityServer.h"
+#include "settings/Hotkey.h"
 
 #include <QApplication>
 
@@ -19,9 +20,25 @@ Desktop::Desktop()
     sim::installLaptopPreset(*mac_);
     // As if the person had granted access on an earlier day; the strip takes it back.
     mac_->accessibility().setTrusted(true);
+    // A laptop has a battery; this one is on its charger.
+    mac_->powerSources().setInternalBattery({.currentCapacity = 80});
+    turnOnReveals();
     mac_->setBarloLauncher([this] { barlo_.launch(*mac_); });
     barlo_.launch(*mac_);
     window_ = std::make_unique<DesktopWindow>(*mac_);
+}
+
+// As if the person had chosen them in the settings: the two suggested
+// hotkeys, and revealing for low battery and network changes, so that the
+// keyboard and the strip's battery and network controls show them at once.
+void Desktop::turnOnReveals() {
+    PropertyDictionary settings = mac_->preferences().read(sim::SimMac::barloDomain);
+    constexpr std::uint64_t controlOptionCommand = 0x1C0000;
+    settings.insert_or_assign("toggleHotkey", Hotkey{.keyCode = 46, .modifiers = controlOptionCommand}.encoded());
+    settings.insert_or_assign("searchHotkey", Hotkey{.keyCode = 3, .modifiers = controlOptionCommand}.encoded());
+    settings.insert_or_assign("showOnLowBattery", true);
+    settings.insert_or_assign("showOnNetworkChange", true);
+    mac_->preferences().write(sim::SimMac::barloDomain, settings);
 }
 
 Desktop::~Desktop() {

@@ -24,6 +24,8 @@ public:
     DesktopWindow& window() { return *window_; }
 
 private:
+    void turnOnReveals();
+
     std::filesystem::path home_;
     std::unique_ptr<sim::SimMac> mac_;
     RunningBarlo barlo_;

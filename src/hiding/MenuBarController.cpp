@@ -3,7 +3,7 @@
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
-#include "hiding/MenuBarStrip.h"
+#include "triggers/MenuBarStripGeometry.h"
 #include "platform/core/Sleep.h"
 
 #include <cmath>
@@ -31,6 +31,7 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
                                      const AXUIElement& ownApplicationElement)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
       platform_(platform), ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar"),
+      hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
       revealPolicy_(*this, platform, sharedPreferences),
       collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
       overflowWatch_(*this, platform, collapseSequence_) {
@@ -38,6 +39,7 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
     configureDivider();
+    connectTriggers();
     observeSystem();
     observePreferences();
     applyPreferences();
@@ -78,6 +80,15 @@ void MenuBarController::configureDivider() {
     button.sendActionOn(dividerActionMask);
 }
 
+// The empty menu bar and the hotkeys act on the section through the
+// controller; the triggers' objects only detect.
+void MenuBarController::connectTriggers() {
+    observations_.push_back(emptyBarTrigger_.clicked().connect([this] { revealPolicy_.emptyBarClicked(); }));
+    observations_.push_back(emptyBarTrigger_.hovered().connect([this] { revealPolicy_.emptyBarHovered(); }));
+    observations_.push_back(hotkeys_.pressed().connect(
+        [this](HotkeyManager::Slot slot) { slot == HotkeyManager::Slot::toggle ? toggle() : openSearch(); }));
+}
+
 void MenuBarController::observeSystem() {
     observations_.push_back(
         platform_.defaultCenter.addObserver(applicationDidChangeScreenParametersNotification,
@@ -85,11 +96,18 @@ void MenuBarController::observeSystem() {
 }
 
 // One deferred re-application per change of a preference the controller
-// applies; the subsystems it owns observe their own.
+// applies, for itself and the subsystems it configures.
 void MenuBarController::observePreferences() {
     const auto reapply = [this](const auto&) { later(&MenuBarController::applyPreferences); };
+    observations_.push_back(preferences.toggleHotkey.observe(reapply));
+    observations_.push_back(preferences.searchHotkey.observe(reapply));
     observations_.push_back(preferences.dividerStyle.observe(reapply));
+    observations_.push_back(preferences.showOnEmptyClick.observe(reapply));
+    observations_.push_back(preferences.showOnHover.observe(reapply));
     observations_.push_back(preferences.alwaysHiddenSection.observe(reapply));
+    observations_.push_back(preferences.showOnLowBattery.observe(reapply));
+    observations_.push_back(preferences.lowBatteryThreshold.observe(reapply));
+    observations_.push_back(preferences.showOnNetworkChange.observe(reapply));
 }
 
 void MenuBarController::later(void (MenuBarController::*job)()) {
@@ -173,9 +191,22 @@ void MenuBarController::applyPreferences() {
     glyph_->setStyle(preferences.dividerStyle.get());
     glyph_->layout();
     glyph_->update();
+    emptyBarTrigger_.configure(preferences.showOnEmptyClick.get(), preferences.showOnHover.get());
     syncAlwaysHiddenDivider();
+    revealPolicy_.syncConditionTriggers();
     if (!state_.isHidden) {
         separatorItem_->setLength(dividerLength());
+    }
+    registerHotkeys();
+}
+
+// A combination held elsewhere leaves its slot empty until the next re-apply tries again.
+void MenuBarController::registerHotkeys() {
+    if (!hotkeys_.registerHotkey(preferences.toggleHotkey.get(), HotkeyManager::Slot::toggle)) {
+        log_.error("toggle hotkey could not be registered");
+    }
+    if (!hotkeys_.registerHotkey(preferences.searchHotkey.get(), HotkeyManager::Slot::search)) {
+        log_.error("search hotkey could not be registered");
     }
 }
 

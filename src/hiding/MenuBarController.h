@@ -11,6 +11,7 @@
 #include "hiding/HidingState.h"
 #include "hiding/OverflowWatch.h"
 #include "hiding/RevealPolicy.h"
+#include "hiding/SectionControl.h"
 #include "hiding/ToastAnchor.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
@@ -18,6 +19,8 @@
 #include "platform/core/Task.h"
 #include "platform/core/WeakPtr.h"
 #include "settings/Preferences.h"
+#include "triggers/EmptyMenuBarTrigger.h"
+#include "triggers/HotkeyManager.h"
 
 #include <memory>
 #include <optional>
@@ -30,7 +33,7 @@ namespace barlo {
 // The heart of Barlo: the divider status items and the hidden/shown state of
 // the icons left of them. Every request becomes one assignment of `state`
 // followed by applyState(), which makes the status items match it.
-class MenuBarController : private CollapsingDivider {
+class MenuBarController : public SectionControl, private CollapsingDivider {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
@@ -68,9 +71,9 @@ public:
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
 
-    const HidingState& state() const { return state_; }
-    bool isRunning() const { return isRunning_; }
-    int holdsShown() const { return holdsShown_; }
+    const HidingState& state() const override { return state_; }
+    bool isRunning() const override { return isRunning_; }
+    int holdsShown() const override { return holdsShown_; }
     StatusItem& separatorItem() { return *separatorItem_; }
     // Present exactly while the always-hidden section is on.
     StatusItem* alwaysHiddenItem() { return alwaysHiddenItem_.get(); }
@@ -82,6 +85,7 @@ public:
     OverflowWatch& overflowWatch() { return overflowWatch_; }
     // A collapse is still setting and verifying the divider's width.
     bool isCollapsing() const { return calibrationTask_.isActive(); }
+    HotkeyManager& hotkeys() { return hotkeys_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and menus above it; each
@@ -94,10 +98,10 @@ public:
     void showDividerMenu(Point location) { menuRequested_.emit(location); }
 
     // State operations.
-    void toggle();
+    void toggle() override;
     void showAll();
-    void show();
-    void hide();
+    void show() override;
+    void hide() override;
     void tuckAlwaysHidden();
 
     // Commands of the dividers and the divider menu.
@@ -133,6 +137,8 @@ public:
 private:
     void configureDivider();
     void observeSystem();
+    void connectTriggers();
+    void registerHotkeys();
     void observePreferences();
     void setState(HidingState newState);
     void syncAlwaysHiddenDivider();
@@ -156,6 +162,8 @@ private:
     bool isRunning_ = false;
     TaskHandle calibrationTask_;
     int holdsShown_ = 0;
+    HotkeyManager hotkeys_;
+    EmptyMenuBarTrigger emptyBarTrigger_;
     RevealPolicy revealPolicy_;
     CollapseSequence collapseSequence_;
     OverflowWatch overflowWatch_;

@@ -3,7 +3,7 @@
 #include "discovery/DividerTitles.h"
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/MenuBarController.h"
-#include "hiding/MenuBarStrip.h"
+#include "triggers/MenuBarStripGeometry.h"
 #include "platform/core/Sleep.h"
 
 #include <algorithm>

@@ -2,25 +2,30 @@
 
 #include "hiding/HidingLibrary.h"
 
+#include "hiding/SectionControl.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/core/Task.h"
 #include "platform/core/WeakPtr.h"
 #include "settings/Preferences.h"
+#include "triggers/BatteryMonitor.h"
+#include "triggers/BatteryTrigger.h"
+#include "triggers/NetworkMonitor.h"
+#include "triggers/NetworkTrigger.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace barlo {
 
-class MenuBarController;
-
 // When the hidden section comes back on its own and when it hides again: the
 // re-hide timer, the click outside the menu bar, the reveals for machine
-// conditions and for the empty menu bar. Owned by the controller, whose
-// state it reads and changes.
+// conditions (low battery, the network lost or restored) and for the empty
+// menu bar. Owned by the controller, whose section it reads and changes.
 class RevealPolicy {
 public:
-    RevealPolicy(MenuBarController& controller, Platform& platform, Preferences& preferences);
+    RevealPolicy(SectionControl& section, Platform& platform, Preferences& preferences);
     RevealPolicy(const RevealPolicy&) = delete;
     RevealPolicy& operator=(const RevealPolicy&) = delete;
 
@@ -28,6 +33,8 @@ public:
     void stateDidChange() { triggerRehideTask_.cancel(); }
     // Every applyState(): a new re-hide timer and outside-click monitor for the new state.
     void stateDidApply();
+    // Every applyPreferences(): the battery and network triggers as the preferences ask.
+    void syncConditionTriggers();
 
     // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
     void revealForTrigger(const std::string& reason);
@@ -42,13 +49,30 @@ private:
     static Task<> rehideAfter(WeakPtr<RevealPolicy> policy, Duration delay);
     static Task<> triggerRehideAfter(WeakPtr<RevealPolicy> policy, Duration delay);
 
-    MenuBarController& controller_;
+    void syncBatteryTrigger();
+    void syncNetworkTrigger();
+    void powerSourceChanged();
+    void networkPathChanged(bool connected);
+    void scheduleNetworkDecision();
+    void decideNetwork();
+    static Task<> decideNetworkAt(WeakPtr<RevealPolicy> policy, ContinuousInstant deadline);
+    void willSleep();
+    void didWake();
+
+    SectionControl& section_;
     Platform& platform_;
     Preferences& preferences_;
     Logger log_;
     TaskHandle rehideTask_;
     Subscription outsideClickMonitor_;
     TaskHandle triggerRehideTask_;
+    BatteryMonitor batteryMonitor_;
+    std::optional<BatteryTrigger> batteryTrigger_;
+    NetworkMonitor networkMonitor_;
+    std::optional<NetworkTrigger> networkTrigger_;
+    TaskHandle networkTickTask_;
+    bool isAsleep_ = false;
+    std::vector<Subscription> observations_;
     WeakPtrFactory<RevealPolicy> weak_{this};
 };
 

@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"machine bare\nprint weather\n", 2, "unknown topic"},
         FailingCase{"machine bare\ndefaults write d k -int 1.5\n", 2, "not an integer"},
         FailingCase{"machine bare\ndefaults read d missing\n", 2, "does not exist"},
+        FailingCase{"machine bare\ndefaults write d k -data 7b2\n", 2, "not hex data"},
+        FailingCase{"machine bare\ndefaults write d k -data 7g\n", 2, "not hex data"},
+        FailingCase{"machine bare\nhotkey set toggle ⌃⌥⌘M\n", 2, "Barlo is not running"},
+        FailingCase{"machine bare\nbarlo launch\nhotkey set sideways ⌃⌥⌘M\n", 3, "unknown hotkey"},
+        FailingCase{"machine bare\nbarlo launch\nhotkey set toggle ⌃⌥⌘\n", 3, "not a key combination"},
         FailingCase{"machine bare\nprint \"open\n", 2, "not closed"}));
 
 TEST(ScriptRunner, LinesAfterAFailureDoNotRun) {

@@ -406,6 +406,9 @@ struct FallbackCase {
 class FallbackClicks : public OverflowWatchFixture, public ::testing::WithParamInterface<FallbackCase> {};
 
 TEST_P(FallbackClicks, RevealOrAskForTheMenuOnlyWithoutATap) {
+    // Without a tap there is normally no access either, so no empty-menu-bar
+    // click; here access stays, and that trigger would toggle on top.
+    preferences().showOnEmptyClick.set(false);
     mac->input().taps().setCreationFails(GetParam().tapFails);
     MenuBarController& c = collapseWithHiddenIcons();
     ASSERT_EQ(c.overflowWatch().hasClickTap(), !GetParam().tapFails);

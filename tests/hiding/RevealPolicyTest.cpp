@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 
-#include "hiding/MenuBarStrip.h"
+#include "triggers/MenuBarStripGeometry.h"
 #include "platform/core/Sleep.h"
 
 #include <gtest/gtest.h>

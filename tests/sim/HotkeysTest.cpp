@@ -130,5 +130,43 @@ TEST_F(HotkeysTest, EveryInstalledHandlerGetsTheEventInInstallOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
 }
 
+TEST_F(HotkeysTest, AKeyDownOfAHeldCombinationIsItsPressAndReachesNoAppWhileOtherKeysTravelOn) {
+    Process barlo(*mac);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
+    registry().takeCombination(keyF, controlOptionCommand);
+    std::vector<InputEvent> seen;
+    const Subscription monitor = barlo.services->platform().eventMonitors.addGlobalMonitor(
+        eventMask(EventType::keyDown), [&](const InputEvent& event) { seen.push_back(event); });
+    const std::uint64_t held = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
+
+    mac->user().pressKey(static_cast<std::uint16_t>(keyM), held | ModifierFlag::capsLock);
+    mac->user().pressKey(static_cast<std::uint16_t>(keyF), held);
+    mac->user().pressKey(static_cast<std::uint16_t>(keyM), ModifierFlag::control | ModifierFlag::command);
+    loop().runUntilIdle();
+
+    EXPECT_EQ(barlo.pressed, (std::vector<EventHotKeyID>{{brlo, 1}})) << "caps lock is no hotkey modifier";
+    ASSERT_EQ(seen.size(), 1U) << "the two held combinations went to their holders only";
+    EXPECT_EQ(seen[0].keyCode, keyM);
+    EXPECT_EQ(seen[0].flags, ModifierFlag::control | ModifierFlag::command);
+}
+
+TEST_F(HotkeysTest, HoldingsListBarlosRegistrationsWithTheirIdsThenWhatOthersHold) {
+    Process barlo(*mac);
+    registry().takeCombination(keyF, controlOptionCommand);
+    EventHotKeyRef ref = 0;
+    ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
+
+    const auto holdings = registry().holdings();
+    ASSERT_EQ(holdings.size(), 2U);
+    EXPECT_EQ(holdings[0].combination, (SimHotkeyRegistry::Combination{keyM, controlOptionCommand}));
+    EXPECT_EQ(holdings[0].id, (EventHotKeyID{brlo, 1}));
+    EXPECT_EQ(holdings[1].combination, (SimHotkeyRegistry::Combination{keyF, controlOptionCommand}));
+    EXPECT_FALSE(holdings[1].id);
+
+    ASSERT_EQ(barlo.hotkeys().unregisterEventHotKey(ref), noErr);
+    EXPECT_EQ(registry().holdings().size(), 1U);
+}
+
 } // namespace
 } // namespace barlo::sim

@@ -4,11 +4,15 @@
 //   barlo quit       ends the running Barlo process
 //   barlo relaunch   ends it and starts a new process on the same machine and home
 //   print state      one line: isHidden=… showsAll=… divider=… alwaysHiddenDivider=… holdsShown=…
+//   hotkey set toggle|search COMBO   hotkey clear toggle|search
+//                    sets one of Barlo's two hotkeys, as its settings would
+#include "desktop/script/KeyCombo.h"
 #include "desktop/script/ScriptCommands.h"
 
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
 #include "platform/NumberFormat.h"
+#include "platform/sim/SimMac.h"
 
 #include <cmath>
 
@@ -72,10 +76,35 @@ void barlo(ScriptContext& context, ScriptArguments& args) {
     }
 }
 
+// The preference changes; the running Barlo registers it anew.
+void hotkey(ScriptContext& context, ScriptArguments& args) {
+    const std::string verb = args.word("set or clear");
+    const std::string slot = args.word("toggle or search");
+    if (slot != "toggle" && slot != "search") {
+        throw ScriptFailure("unknown hotkey \"" + slot + "\": use toggle or search");
+    }
+    std::optional<Hotkey> value;
+    if (verb == "set") {
+        const std::string text = args.word("a key combination");
+        const auto combo = parseKeyCombo(text, context.session.mac().keyboardLayout());
+        if (!combo) {
+            throw ScriptFailure("not a key combination: \"" + text + "\"");
+        }
+        value = Hotkey{.keyCode = combo->keyCode, .modifiers = combo->eventFlags};
+    } else if (verb != "clear") {
+        throw ScriptFailure("unknown hotkey command \"" + verb + "\": use set or clear");
+    }
+    args.end();
+    Preferences& preferences = runningController(context.session).preferences;
+    (slot == "toggle" ? preferences.toggleHotkey : preferences.searchHotkey).set(value);
+    context.session.settle();
+}
+
 } // namespace
 
 void addBarloCommands(ScriptCommands& commands) {
     commands.addCommand("barlo", barlo);
+    commands.addCommand("hotkey", hotkey);
     commands.addTopic("state", stateText);
 }
 

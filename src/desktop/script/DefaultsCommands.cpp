@@ -1,6 +1,6 @@
 // Stored settings, as the macOS `defaults` tool reaches them: straight in the
 // files, so a running Barlo does not notice.
-//   defaults write DOMAIN KEY -bool|-int|-float|-string VALUE
+//   defaults write DOMAIN KEY -bool|-int|-float|-string|-data VALUE   (-data in hex)
 //   defaults delete DOMAIN [KEY]
 //   defaults read DOMAIN [KEY]
 #include "desktop/script/PropertyDescription.h"
@@ -11,6 +11,23 @@
 namespace barlo::script {
 
 namespace {
+
+// Bytes written as pairs of hex digits, as the defaults tool takes them.
+Bytes parseHex(const std::string& text) {
+    Bytes bytes;
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        std::uint8_t byte = 0;
+        const auto parsed = std::from_chars(text.data() + i, text.data() + i + 2, byte, 16);
+        if (parsed.ec != std::errc{} || parsed.ptr != text.data() + i + 2) {
+            break;
+        }
+        bytes.push_back(byte);
+    }
+    if (text.size() % 2 != 0 || bytes.size() != text.size() / 2) {
+        throw ScriptFailure("not hex data: \"" + text + "\"");
+    }
+    return bytes;
+}
 
 PropertyValue parseTypedValue(const std::string& type, const std::string& text) {
     if (type == "-bool") {
@@ -41,7 +58,10 @@ PropertyValue parseTypedValue(const std::string& type, const std::string& text) 
     if (type == "-string") {
         return PropertyValue(text);
     }
-    throw ScriptFailure("unknown value type \"" + type + "\": use -bool, -int, -float or -string");
+    if (type == "-data") {
+        return PropertyValue(parseHex(text));
+    }
+    throw ScriptFailure("unknown value type \"" + type + "\": use -bool, -int, -float, -string or -data");
 }
 
 std::string readDefaults(ScriptSession& session, const std::string& domain, const std::string& key) {

@@ -1,12 +1,18 @@
-// The rest of the system, as scripts change it:
+// The rest of the system, as scripts change it (the battery's and the
+// network's notifications arrive before the next command; no time passes):
 //   screen add WIDTHxHEIGHT | screen remove N     (N counts from 1, primary first)
 //   trust on|off   battery none|unreadable|PERCENT on-battery|on-ac
 //   network up|down   sleep   wake   hotkey-taken COMBO   appearance light|dark
+//   print hotkeys    the combinations held system-wide, one line each
 #include "desktop/script/KeyCombo.h"
 #include "desktop/script/ScriptCommands.h"
 
 #include "platform/sim/SimMac.h"
 
+#include "platform/NumberFormat.h"
+
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace barlo::script {
@@ -65,6 +71,7 @@ void battery(ScriptContext& context, ScriptArguments& args) {
         if (first == "none") {
             power.setDescriptions({});
         }
+        context.session.settle();
         return;
     }
     int percent = 0;
@@ -76,6 +83,33 @@ void battery(ScriptContext& context, ScriptArguments& args) {
     const bool onBattery = onOff(args, "on-battery", "on-ac");
     power.setReadsFail(false);
     power.setInternalBattery({.currentCapacity = percent, .maxCapacity = 100, .onBattery = onBattery});
+    context.session.settle();
+}
+
+// `key=46 modifiers=0x1900 signature=BRLO id=1` for Barlo's registrations,
+// `key=3 modifiers=0x1900 held elsewhere` for the rest.
+std::string hotkeysText(ScriptSession& session, const std::vector<std::string>& words) {
+    if (!words.empty()) {
+        throw ScriptFailure("hotkeys takes no words");
+    }
+    std::string out;
+    for (const auto& holding : session.mac().hotkeys().holdings()) {
+        std::array<char, 16> hex{};
+        const auto written =
+            std::to_chars(hex.data(), hex.data() + hex.size(), holding.combination.carbonModifiers, 16);
+        std::string line = "key=" + formatInteger(holding.combination.keyCode) + " modifiers=0x" +
+                           std::string(hex.data(), written.ptr);
+        if (holding.id) {
+            const std::uint32_t s = holding.id->signature;
+            const std::string signature{static_cast<char>(s >> 24), static_cast<char>((s >> 16) & 0xFF),
+                                        static_cast<char>((s >> 8) & 0xFF), static_cast<char>(s & 0xFF)};
+            line += " signature=" + signature + " id=" + formatInteger(holding.id->id);
+        } else {
+            line += " held elsewhere";
+        }
+        out += line + "\n";
+    }
+    return out.empty() ? "no hotkeys\n" : out;
 }
 
 } // namespace
@@ -89,6 +123,7 @@ void addSystemCommands(ScriptCommands& commands) {
     commands.addCommand("network", [](ScriptContext& context, ScriptArguments& args) {
         context.session.mac().network().setPathStatus(onOff(args, "up", "down") ? NetworkPathStatus::satisfied
                                                                                 : NetworkPathStatus::unsatisfied);
+        context.session.settle();
     });
     commands.addCommand("sleep", [](ScriptContext& context, ScriptArguments& args) {
         args.end();
@@ -102,6 +137,7 @@ void addSystemCommands(ScriptCommands& commands) {
         context.session.mac().menuBar().setAppearance(onOff(args, "light", "dark") ? sim::MenuBarAppearance::light
                                                                                    : sim::MenuBarAppearance::dark);
     });
+    commands.addTopic("hotkeys", hotkeysText);
     commands.addCommand("hotkey-taken", [](ScriptContext& context, ScriptArguments& args) {
         const std::string text = args.word("a key combination");
         args.end();

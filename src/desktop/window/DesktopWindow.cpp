@@ -69,7 +69,9 @@ QWidget* DesktopWindow::controlStrip() {
     system_ = new SystemControls(mac_, strip);
     log_ = new LogPanel(mac_, strip);
     auto* keys = new QLabel(tr("Keys: Ctrl is ⌘, Alt is ⌥, Super is ⌃. "
-                               "Drag an icon with Ctrl held to move it."),
+                               "Drag an icon with Ctrl held to move it. "
+                               "⌃⌥⌘M (Super+Alt+Ctrl+M) shows or hides the icons, ⌃⌥⌘F searches; "
+                               "a click on empty menu bar shows or hides them too."),
                             strip);
     keys->setWordWrap(true);
     auto* layout = new QVBoxLayout(strip);

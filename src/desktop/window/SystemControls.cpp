@@ -75,10 +75,39 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
     refresh();
 }
 
+namespace {
+
+// The machine's first internal battery, as the strip sets one.
+std::optional<sim::SimPowerSources::Battery> internalBattery(sim::SimPowerSources& power) {
+    for (const PropertyDictionary& description :
+         power.copyPowerSourceDescriptions().value_or(std::vector<PropertyDictionary>{})) {
+        const auto value = [&description](const char* key) -> const PropertyValue* {
+            const auto found = description.find(key);
+            return found == description.end() ? nullptr : &found->second;
+        };
+        const PropertyValue* type = value("Type");
+        const PropertyValue* current = value("Current Capacity");
+        const PropertyValue* state = value("Power Source State");
+        if (type && type->get<std::string>() && *type->get<std::string>() == "InternalBattery" && current &&
+            current->get<std::int64_t>()) {
+            const std::string* stateText = state ? state->get<std::string>() : nullptr;
+            return sim::SimPowerSources::Battery{.currentCapacity = static_cast<int>(*current->get<std::int64_t>()),
+                                                 .onBattery = stateText && *stateText == "Battery Power"};
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 QWidget* SystemControls::powerRow() {
     level_->setRange(0, 100);
     level_->setValue(80);
-    hasBattery_->setChecked(false);
+    if (const auto battery = internalBattery(mac_.powerSources())) {
+        hasBattery_->setChecked(true);
+        level_->setValue(battery->currentCapacity);
+        onBattery_->setChecked(battery->onBattery);
+    }
     connect(hasBattery_, &QCheckBox::toggled, this, [this] { applyBattery(); });
     connect(level_, &QSlider::valueChanged, this, [this] { applyBattery(); });
     connect(onBattery_, &QCheckBox::toggled, this, [this] { applyBattery(); });

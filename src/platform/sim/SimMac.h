@@ -142,7 +142,7 @@ private:
     SimAccessibilityServer accessibility_{menuBar_};
     SimWindowServer windowServer_{screens_, keyboardLayout_};
     SimMenus menus_{*loop_, menuBar_};
-    SimInput input_{*loop_, menuBar_, windowServer_, menus_, [this] { return accessibility_.isTrusted(); }};
+    SimInput input_{*loop_, menuBar_, windowServer_, menus_, hotkeys_, [this] { return accessibility_.isTrusted(); }};
     SimUser user_{input_};
     Subscription windowsChanged_;
 };

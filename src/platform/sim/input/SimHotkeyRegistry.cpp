@@ -24,6 +24,31 @@ void SimHotkeyRegistry::press(std::uint32_t keyCode, std::uint32_t carbonModifie
     }
 }
 
+std::vector<SimHotkeyRegistry::Holding> SimHotkeyRegistry::holdings() const {
+    std::vector<Holding> result;
+    for (const auto& [ref, registration] : registrations_) {
+        result.push_back({registration.combination, registration.id});
+    }
+    for (const Combination& combination : takenElsewhere_) {
+        result.push_back({combination, std::nullopt});
+    }
+    return result;
+}
+
+bool SimHotkeyRegistry::keyDown(const InputEvent& event) {
+    std::uint32_t carbon = 0;
+    carbon |= (event.flags & ModifierFlag::shift) != 0 ? CarbonModifier::shift : 0;
+    carbon |= (event.flags & ModifierFlag::control) != 0 ? CarbonModifier::control : 0;
+    carbon |= (event.flags & ModifierFlag::option) != 0 ? CarbonModifier::option : 0;
+    carbon |= (event.flags & ModifierFlag::command) != 0 ? CarbonModifier::command : 0;
+    const Combination combination{event.keyCode, carbon};
+    if (event.type != EventType::keyDown || !isTaken(combination)) {
+        return false;
+    }
+    press(combination.keyCode, combination.carbonModifiers);
+    return true;
+}
+
 bool SimHotkeyRegistry::isTaken(Combination combination) const {
     return takenElsewhere_.contains(combination) || std::ranges::any_of(registrations_, [&](const auto& entry) {
                return entry.second.combination == combination;

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/Hotkeys.h"
+#include "platform/InputEvent.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace barlo::sim {
 
@@ -25,6 +28,10 @@ class SimHotkeys;
 //   gets a hotkey event with its EventHotKeyID on its main loop, never
 //   inside `press`. A combination held elsewhere or by no one reaches no
 //   Barlo process.
+// - A key down on the machine's keyboard whose key code and modifiers (shift,
+//   control, option, command as Carbon bits) form a combination someone
+//   holds is that press: `keyDown` presses it and tells the input road that
+//   the event goes no further. Other key downs are not hotkeys.
 class SimHotkeyRegistry {
 public:
     struct Combination {
@@ -37,8 +44,19 @@ public:
     void takeCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
     void releaseCombination(std::uint32_t keyCode, std::uint32_t carbonModifiers);
 
+    // Who holds what, for those who show it: each of Barlo's registrations
+    // with its id, in registration order, then what the system or other
+    // apps hold (no id).
+    struct Holding {
+        Combination combination;
+        std::optional<EventHotKeyID> id;
+    };
+    std::vector<Holding> holdings() const;
+
     // The user presses the combination.
     void press(std::uint32_t keyCode, std::uint32_t carbonModifiers);
+    // For the input road: true when the key down was a held combination, now pressed.
+    bool keyDown(const InputEvent& event);
 
     // For SimHotkeys, on behalf of its process.
     OSStatus registerHotkey(SimHotkeys& process, Combination combination, EventHotKeyID id, EventHotKeyRef& ref);

@@ -12,8 +12,8 @@ namespace barlo::sim {
 using Kind = EventTarget::Kind;
 
 SimInput::SimInput(RunLoop& loop, SimMenuBar& menuBar, SimWindowServer& windows, SimMenus& menus,
-                   std::function<bool()> isTrusted)
-    : loop_(loop), menuBar_(menuBar), windows_(windows), menus_(menus), pointer_(menuBar.screens()),
+                   SimHotkeyRegistry& hotkeys, std::function<bool()> isTrusted)
+    : loop_(loop), menuBar_(menuBar), windows_(windows), menus_(menus), hotkeys_(hotkeys), pointer_(menuBar.screens()),
       taps_(std::move(isTrusted)), drag_(menuBar) {}
 
 void SimInput::enqueue(const InputEvent& event) {
@@ -40,7 +40,7 @@ void SimInput::dispatchNext() {
 
 void SimInput::dispatch(const InputEvent& event) {
     follow(event);
-    if (taps_.run(event) == EventTap::Verdict::swallow) {
+    if (taps_.run(event) == EventTap::Verdict::swallow || hotkeys_.keyDown(event)) {
         return;
     }
     const EventTarget target = targetOf(event);

@@ -3,6 +3,7 @@
 #include "platform/InputEvent.h"
 #include "platform/core/RunLoop.h"
 #include "platform/sim/input/EventTarget.h"
+#include "platform/sim/input/SimHotkeyRegistry.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/menubar/SimMenuBar.h"
 #include "platform/sim/windows/SimMenus.h"
@@ -33,6 +34,8 @@ class SimStatusBarButton;
 //   location (SimPointer), and a keyboard event's flags become the modifiers
 //   held. Then the event travels:
 //   1. through the session taps, which may swallow it (SimSessionTaps);
+//      then a key down of a combination someone holds as a hotkey is that
+//      hotkey's press and goes no further (SimHotkeyRegistry);
 //   2. to its target, decided now: while a menu is open, the menu; a key
 //      event goes to Barlo's key window, else to the frontmost app; the drags
 //      and the release after a mouse down go where that mouse down went;
@@ -57,7 +60,7 @@ class SimStatusBarButton;
 // - While event creation fails (a knob), creating any event fails.
 class SimInput {
 public:
-    SimInput(RunLoop& loop, SimMenuBar& menuBar, SimWindowServer& windows, SimMenus& menus,
+    SimInput(RunLoop& loop, SimMenuBar& menuBar, SimWindowServer& windows, SimMenus& menus, SimHotkeyRegistry& hotkeys,
              std::function<bool()> isTrusted);
     SimInput(const SimInput&) = delete;
     SimInput& operator=(const SimInput&) = delete;
@@ -99,6 +102,7 @@ private:
     SimMenuBar& menuBar_;
     SimWindowServer& windows_;
     SimMenus& menus_;
+    SimHotkeyRegistry& hotkeys_;
     SimPointer pointer_;
     SimSessionTaps taps_;
     StatusItemDrag drag_;

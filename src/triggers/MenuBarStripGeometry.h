@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hiding/HidingLibrary.h"
+#include "triggers/TriggersLibrary.h"
 
 #include "platform/Geometry.h"
 #include "platform/Screens.h"

@@ -1,4 +1,4 @@
-#include "hiding/MenuBarStrip.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 namespace barlo {
 
