@@ -32,10 +32,11 @@ bool asksForMenu(const std::optional<InputEvent>& event) {
 
 } // namespace
 
-MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences,
+MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
                                      const AXUIElement& ownApplicationElement)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
-      platform_(platform), ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar"),
+      platform_(platform), featureTips_(featureTips), ownApplicationElement_(ownApplicationElement),
+      log_(platform.log, "menubar"),
       revealPolicy_(*this, platform, sharedPreferences) {
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
@@ -213,7 +214,10 @@ void MenuBarController::alwaysHiddenClicked() {
     }
 }
 
-void MenuBarController::openSearch() { searchRequested_.emit(); }
+void MenuBarController::openSearch() {
+    featureTips_.markSearchUsed();
+    searchRequested_.emit();
+}
 
 // Barlo comes forward first, so that the settings window opens in front.
 void MenuBarController::openSettings() {

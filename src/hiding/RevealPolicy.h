@@ -28,6 +28,8 @@ public:
     void stateDidChange() { triggerRehideTask_.cancel(); }
     // Every applyState(): a new re-hide timer and outside-click monitor for the new state.
     void stateDidApply();
+    // Both re-hide timers stop: the section stays shown under a menu just opened.
+    void cancelRehides();
 
     // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
     void revealForTrigger(const std::string& reason);

@@ -1,6 +1,7 @@
 #include "platform/sim/SimWindowServer.h"
 
 #include "platform/sim/InputEventKinds.h"
+#include "platform/sim/KeyEquivalents.h"
 
 #include <algorithm>
 
@@ -69,6 +70,16 @@ void SimWindowServer::mouse(const InputEvent& event, SimWindow& window) {
 
 void SimWindowServer::key(const InputEvent& event, SimWindow& window) {
     widgets_.key(event, *window.contentContainer());
+}
+
+void SimWindowServer::keyEquivalent(const InputEvent& event, SimWindow& window, const Menu* mainMenu) {
+    const auto character = layout_.translate(event.keyCode);
+    if (!mainMenu || !character) {
+        return;
+    }
+    if (const MenuItem* item = KeyEquivalents::match(*mainMenu, *character, event.flags)) {
+        KeyEquivalents::perform(*item, window);
+    }
 }
 
 void SimWindowServer::hover(Point location) {
