@@ -7,6 +7,7 @@
 #include "support/SimMacFixture.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -232,14 +233,27 @@ TEST_F(SearchPanelTest, ReturnOpensTheChosenItemAndTheSectionStaysShownUnderItsM
     EXPECT_FALSE(controller().state().isHidden) << "no re-hide under the open menu";
 }
 
-TEST_F(SearchPanelTest, CommandShiftZRedoesInTheFieldThroughTheMainMenu) {
+// Counts the key presses a widget hears that carry Qt's Control (the ⌘ key).
+struct CommandKeyCounter : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        heard += event->type() == QEvent::KeyPress &&
+                 (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier) != 0;
+        return false;
+    }
+    int heard = 0;
+};
+
+TEST_F(SearchPanelTest, CommandZAndCommandShiftZUndoAndRedoInTheFieldThroughTheMainMenu) {
     open();
     type({keyA, keyB});
+    CommandKeyCounter counter;
+    visible<QLineEdit>()->installEventFilter(&counter);
     type({keyZ}, ModifierFlag::command);
     EXPECT_EQ(fieldText(), "");
     type({keyZ}, ModifierFlag::command | ModifierFlag::shift);
     EXPECT_EQ(fieldText(), "ab");
     EXPECT_EQ(search().model().query().get(), "ab");
+    EXPECT_EQ(counter.heard, 0) << "the main menu's Undo and Redo performed the keys";
 }
 
 } // namespace

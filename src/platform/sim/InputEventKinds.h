@@ -29,7 +29,7 @@ constexpr bool isKeyboardEvent(EventType type) {
     return type == EventType::keyDown || type == EventType::keyUp || type == EventType::flagsChanged;
 }
 
-// A key down with ⌘: it goes to the main menu, not to a window's widgets.
+// A key down with ⌘: the main menu sees it before a window's widgets.
 constexpr bool isKeyEquivalent(const InputEvent& event) {
     return event.type == EventType::keyDown && (event.flags & ModifierFlag::command) != 0;
 }

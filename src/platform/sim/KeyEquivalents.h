@@ -13,8 +13,8 @@ namespace barlo::sim {
 
 class SimWindow;
 
-// Key equivalents: how a key down with ⌘ reaches a Barlo process's main
-// menu instead of its key window's widgets (NSApplication's sendEvent:).
+// Key equivalents: a key down with ⌘ goes to a Barlo process's main menu
+// before its key window's widgets (NSApplication's sendEvent:).
 //
 // Rules:
 // - The first enabled command item of the main menu, submenus searched in
@@ -27,8 +27,8 @@ class SimWindow;
 //   as the selector without its colon (a text field's undo, redo, cut, copy,
 //   paste, selectAll) performs it; last the window, which answers
 //   performClose: by closing when it has a close button (closable).
-// - A key equivalent that nothing performs does nothing: the platform's
-//   text fields do not act on ⌘ keys themselves, they rely on the menu.
+// - A performed key equivalent ends there; one that no item matches, or
+//   that nobody performs, goes on to the key window's widgets as any key.
 class KeyEquivalents {
 public:
     // The item `event` (a key down typing `character`) selects, or null.

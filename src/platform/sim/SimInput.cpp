@@ -131,9 +131,8 @@ void SimInput::deliver(const InputEvent& event, const EventTarget& target) {
     case Kind::window:
         if (SimWindow* window = windows_.find(target.index)) {
             if (isKeyEquivalent(event)) {
-                if (SimBarloInput* owner = barlo(target.pid)) {
-                    windows_.keyEquivalent(event, *window, owner->mainMenu());
-                }
+                const SimBarloInput* owner = barlo(target.pid);
+                windows_.keyEquivalent(event, *window, owner ? owner->mainMenu() : nullptr);
             } else if (isKeyboardEvent(event.type)) {
                 windows_.key(event, *window);
             } else {

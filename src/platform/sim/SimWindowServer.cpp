@@ -74,11 +74,9 @@ void SimWindowServer::key(const InputEvent& event, SimWindow& window) {
 
 void SimWindowServer::keyEquivalent(const InputEvent& event, SimWindow& window, const Menu* mainMenu) {
     const auto character = layout_.translate(event.keyCode);
-    if (!mainMenu || !character) {
-        return;
-    }
-    if (const MenuItem* item = KeyEquivalents::match(*mainMenu, *character, event.flags)) {
-        KeyEquivalents::perform(*item, window);
+    const MenuItem* item = mainMenu && character ? KeyEquivalents::match(*mainMenu, *character, event.flags) : nullptr;
+    if (!item || !KeyEquivalents::perform(*item, window)) {
+        key(event, window);
     }
 }
 

@@ -41,8 +41,8 @@ namespace barlo::sim {
 // - A click goes to the frontmost visible window under the pointer whose
 //   alpha is above 0 (a transparent window lets clicks through); the window
 //   becomes key and the click reaches its widgets (see WidgetInput). Key
-//   events go to the key window's widgets, except key equivalents, which go
-//   to the main menu (see KeyEquivalents).
+//   events go to the key window's widgets; key equivalents go to the main
+//   menu first (see KeyEquivalents).
 // - Autosaved frames are remembered by name as long as the machine runs,
 //   across Barlo's launches.
 // - `changed` is emitted after a window is ordered, moved or released, or
@@ -71,7 +71,8 @@ public:
     // Input from SimInput; locations in accessibility space.
     void mouse(const InputEvent& event, SimWindow& window);
     void key(const InputEvent& event, SimWindow& window);
-    // A key down with ⌘ for `window`, whose process has `mainMenu` (see KeyEquivalents).
+    // A key down with ⌘ for `window`, whose process has `mainMenu`: the
+    // menu first, then the widgets (see KeyEquivalents).
     void keyEquivalent(const InputEvent& event, SimWindow& window, const Menu* mainMenu);
     void hover(Point location);
     void userClickedElsewhere();
