@@ -117,6 +117,17 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     CaseName{});
 
+TEST_F(ControllerFixture, OpenSearchMarksSearchUsedBeforeItAsksForThePanel) {
+    startCollapsed();
+    std::vector<bool> usedWhenAsked;
+    const Subscription asking = controller->searchRequested().connect(
+        [this, &usedWhenAsked] { usedWhenAsked.push_back(process().featureTips().state().get().searchUsed); });
+    controller->openSearch();
+    controller->openSearch();
+    EXPECT_EQ(usedWhenAsked, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(defaults().boolForKey(FeatureTipStore::searchUsedKey));
+}
+
 TEST_F(ControllerFixture, OpeningAnItemStopsBothReHideTimers) {
     startCollapsed();
     mac->launchApplication({.bundleIdentifier = "com.example.hidden", .localizedName = "Hidden"},

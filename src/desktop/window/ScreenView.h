@@ -12,6 +12,7 @@
 
 namespace barlo::sim {
 class SimMac;
+class SimWindow;
 }
 
 namespace barlo::desktop {
@@ -42,6 +43,7 @@ protected:
 private:
     void observeMachine();
     void watchWindows();
+    void followKeyWindow();
     void machineChanged();
     void frame();
     void send(EventType type, Point location, std::uint64_t flags, std::uint16_t keyCode = 0);
@@ -49,6 +51,7 @@ private:
 
     sim::SimMac& mac_;
     std::vector<Subscription> subscriptions_;
+    const sim::SimWindow* lastKeyWindow_ = nullptr;
     MonotonicInstant lastChange_;
     std::optional<TimerId> nextFrame_;
     Qt::MouseButtons buttons_;
