@@ -171,6 +171,35 @@ TEST_F(SearchPanelTest, ClickingElsewhereClosesAndReopeningStartsAfreshOverThePr
     EXPECT_EQ(rows(), (std::vector<std::string>{"*Notes, Hidden"}));
 }
 
+TEST_F(SearchPanelTest, SaysItIsScanningUntilTheFirstScanArrives) {
+    launchApp("com.example.notes", "Notes", "Notes");
+    controller().openSearch();
+    loop().runUntilIdle();
+    EXPECT_NE(visible<QLabel>(QString::fromUtf8("Scanning the menu bar…")), nullptr);
+    EXPECT_EQ(list(), nullptr);
+    loop().fastForwardBy(seconds(1));
+    EXPECT_EQ(visible<QLabel>(QString::fromUtf8("Scanning the menu bar…")), nullptr);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"*Notes, Hidden"}));
+}
+
+TEST_F(SearchPanelTest, AClickOnARowOpensItsItem) {
+    launchApp("com.example.notes", "Notes", "Notes");
+    launchApp("com.example.timer", "Timer", "");
+    open();
+    QAbstractItemView* view = list();
+    ASSERT_NE(view, nullptr);
+    const QPoint centre = view->viewport()->mapTo(&content(), view->visualRect(view->model()->index(1, 0)).center());
+    const Point onScreen = window().screenPoint({double(centre.x()) + 0.5, double(centre.y()) + 0.5});
+    mac->user().click(mac->screens().flipped(onScreen));
+    loop().runUntilIdle();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(search().model().selection().get(), 1);
+
+    loop().fastForwardBy(seconds(1));
+    ASSERT_TRUE(mac->menus().openMenu());
+    EXPECT_EQ(mac->menus().openMenu()->owner, mac->applications().firstWithBundleIdentifier("com.example.notes")->pid);
+}
+
 TEST_F(SearchPanelTest, RowsShowTheTitleOnlyWhenItSaysMoreThanTheName) {
     launchApp("com.example.same", "Notes", "Notes");
     launchApp("com.example.untitled", "Timer", "");
