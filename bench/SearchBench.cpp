@@ -18,8 +18,9 @@ constexpr int itemCount = 1000;
 constexpr double boundMilliseconds = 0.5;
 
 std::vector<MenuBarItemInfo> thousandItems() {
-    constexpr std::array names{"Box Notes", "Wi-Fi Tool", "Café Timer", "Weather Glass", "Clipboard History",
-                               "Now Playing", "Paperbox", "Inbox Tool", "Stats", "Tunnel VPN", "Zoë's Sync"};
+    constexpr std::array names{"Box Notes",   "Wi-Fi Tool", "Café Timer", "Weather Glass", "Clipboard History",
+                               "Now Playing", "Paperbox",   "Inbox Tool", "Stats",         "Tunnel VPN",
+                               "Zoë's Sync"};
     constexpr std::array titles{"", "Notes", "CPU", "Sky", "Tray"};
     const PixelImage icon{.width = 32, .height = 32, .pixels = std::vector<std::uint32_t>(32 * 32, 0xFF3366AAU)};
     std::vector<MenuBarItemInfo> items;

@@ -13,15 +13,15 @@ namespace barlo {
 namespace {
 
 const MenuBarItemInfo* findItem(const MenuBarItemScanner::Scan& scan, const MenuBarItemID& id) {
-    const auto found =
-        std::find_if(scan.items.begin(), scan.items.end(), [&id](const MenuBarItemInfo& item) { return item.id == id; });
+    const auto found = std::find_if(scan.items.begin(), scan.items.end(),
+                                    [&id](const MenuBarItemInfo& item) { return item.id == id; });
     return found == scan.items.end() ? nullptr : &*found;
 }
 
 // A cancelled wait does not stop the sequence: the scan and the click still follow.
 Task<> settleBeforeOpening() {
-    auto pause = sleepFor(MenuBarController::openItemSettle,
-                          {.clock = ClockKind::continuous, .onCancel = OnCancel::ignore});
+    auto pause =
+        sleepFor(MenuBarController::openItemSettle, {.clock = ClockKind::continuous, .onCancel = OnCancel::ignore});
     co_await pause;
 }
 

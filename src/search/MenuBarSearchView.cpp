@@ -93,8 +93,8 @@ QWidget* MenuBarSearchView::makePermissionMessage() {
     column->setContentsMargins(permissionPadding, permissionPadding, permissionPadding, permissionPadding);
     column->setSpacing(permissionSpacing);
     column->addStretch();
-    auto* message =
-        new QLabel(QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons."), page);
+    auto* message = new QLabel(
+        QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons."), page);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
     colour(*message, SystemStyle::secondaryLabel());

@@ -36,10 +36,7 @@ SearchResultRows::SearchResultRows(const MenuBarSearchModel& model, QObject* par
 
 void SearchResultRows::reload() {
     beginResetModel();
-    rows_.clear();
-    for (const MenuBarItemInfo* item : model_.results()) {
-        rows_.push_back(*item);
-    }
+    rows_ = model_.results();
     endResetModel();
 }
 
@@ -51,7 +48,7 @@ QVariant SearchResultRows::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) {
         return {};
     }
-    const MenuBarItemInfo& item = rows_[static_cast<std::size_t>(index.row())];
+    const MenuBarItemInfo& item = *rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return QString::fromStdString(item.appName);
@@ -80,7 +77,8 @@ QVariant SearchResultRows::data(const QModelIndex& index, int role) const {
     }
 }
 
-void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     const bool selected = (option.state & QStyle::State_Selected) != 0;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -103,8 +101,7 @@ void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     const QFontMetricsF captionMetrics(SystemStyle::caption());
     const double badgeWidth = hidden ? captionMetrics.horizontalAdvance(hiddenBadge) : 0;
     const double namesRight = row.right() - horizontalPadding - (hidden ? badgeWidth + spacing : 0);
-    const double namesHeight =
-        nameMetrics.height() + (subtitle.isEmpty() ? 0 : nameGap + captionMetrics.height());
+    const double namesHeight = nameMetrics.height() + (subtitle.isEmpty() ? 0 : nameGap + captionMetrics.height());
     double y = row.center().y() - namesHeight / 2;
 
     painter->setFont(SystemStyle::body());
@@ -151,8 +148,7 @@ SearchResultList::SearchResultList(MenuBarSearchModel& model, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setSpacing(rowGap);
-    setViewportMargins(columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap,
-                       columnPadding - rowGap);
+    setViewportMargins(columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(false);

@@ -14,7 +14,8 @@
 namespace barlo {
 
 // The results as rows of a Qt list, taken afresh from the search model
-// whenever its query or items change.
+// whenever its query or items change (so the rows never outlive the items
+// they point into).
 class SearchResultRows final : public QAbstractListModel {
 public:
     // Whether the row's item lies in the hidden section.
@@ -31,7 +32,7 @@ private:
     void reload();
 
     const MenuBarSearchModel& model_;
-    std::vector<MenuBarItemInfo> rows_;
+    SearchResults rows_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -10,7 +10,8 @@ namespace {
 
 FeatureTipState load(const UserDefaults& defaults) {
     FeatureTipState state;
-    for (const PropertyValue& value : defaults.arrayForKey(FeatureTipStore::dismissedTipsKey).value_or(PropertyArray{})) {
+    for (const PropertyValue& value :
+         defaults.arrayForKey(FeatureTipStore::dismissedTipsKey).value_or(PropertyArray{})) {
         const std::string* raw = value.get<std::string>();
         if (const auto tip = raw ? featureTipFromRawValue(*raw) : std::nullopt) {
             state.dismissed.insert(*tip);

@@ -72,8 +72,8 @@ protected:
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(), process().featureTips(),
-                                                         process().ownApplicationElement());
+        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
+                                                         process().featureTips(), process().ownApplicationElement());
         recordRequests(*controller);
         return *controller;
     }

@@ -102,20 +102,24 @@ TEST_P(OpenItem, ShowsWhatHidesTheItemRescansAndClicksIt) {
     EXPECT_EQ(logged, !c.opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, OpenItem,
-    ::testing::Values(
-        OpenCase{"inTheSystemOverflowWhileCollapsed", false, collapsedState, Target::hidden, "Hidden", shownState, true},
-        OpenCase{"shownWithoutAlwaysHiddenDividerAtOnce", false, shownState, Target::hidden, "Hidden", shownState, false},
-        OpenCase{"behindTheAlwaysHiddenDivider", true, shownState, Target::alwaysHidden, "Deep", allShownState, true},
-        OpenCase{"behindTheAlwaysHiddenDividerWhileCollapsed", true, collapsedState, Target::alwaysHidden, "Deep",
-                 allShownState, true},
-        OpenCase{"reachableBesideTheAlwaysHiddenDivider", true, shownState, Target::hidden, "Hidden", shownState, false},
-        OpenCase{"allShownAlready", true, allShownState, Target::alwaysHidden, "Deep", allShownState, false},
-        OpenCase{"goneLeavesEverythingShown", true, shownState, Target::missing, std::nullopt, allShownState, true},
-        OpenCase{"goneWithoutAlwaysHiddenDivider", false, collapsedState, Target::missing, std::nullopt, shownState,
-                 true}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, OpenItem,
+                         ::testing::Values(OpenCase{"inTheSystemOverflowWhileCollapsed", false, collapsedState,
+                                                    Target::hidden, "Hidden", shownState, true},
+                                           OpenCase{"shownWithoutAlwaysHiddenDividerAtOnce", false, shownState,
+                                                    Target::hidden, "Hidden", shownState, false},
+                                           OpenCase{"behindTheAlwaysHiddenDivider", true, shownState,
+                                                    Target::alwaysHidden, "Deep", allShownState, true},
+                                           OpenCase{"behindTheAlwaysHiddenDividerWhileCollapsed", true, collapsedState,
+                                                    Target::alwaysHidden, "Deep", allShownState, true},
+                                           OpenCase{"reachableBesideTheAlwaysHiddenDivider", true, shownState,
+                                                    Target::hidden, "Hidden", shownState, false},
+                                           OpenCase{"allShownAlready", true, allShownState, Target::alwaysHidden,
+                                                    "Deep", allShownState, false},
+                                           OpenCase{"goneLeavesEverythingShown", true, shownState, Target::missing,
+                                                    std::nullopt, allShownState, true},
+                                           OpenCase{"goneWithoutAlwaysHiddenDivider", false, collapsedState,
+                                                    Target::missing, std::nullopt, shownState, true}),
+                         CaseName{});
 
 TEST_F(ControllerFixture, OpenSearchMarksSearchUsedBeforeItAsksForThePanel) {
     startCollapsed();

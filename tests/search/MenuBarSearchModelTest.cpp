@@ -1,5 +1,5 @@
-#include "discovery/DiscoveryFixture.h"
 #include "search/MenuBarSearchModel.h"
+#include "discovery/DiscoveryFixture.h"
 #include "search/ResultNames.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ protected:
         inbox = launch("com.example.inbox", {{.title = "Inbox", .length = 24}}, {.name = "Inbox Tool"});
         launch("com.example.boxnotes", {{.title = "Notes", .length = 24}}, {.name = "Box Notes"});
         launch("com.example.paper", {{.title = "Paper", .length = 24}}, {.name = "Paperbox"});
-        activations = model.onActivate().connect([this](const MenuBarItemInfo& item) { chosen.push_back(item.appName); });
+        activations =
+            model.onActivate().connect([this](const MenuBarItemInfo& item) { chosen.push_back(item.appName); });
     }
 
     // Runs one refresh to its end.

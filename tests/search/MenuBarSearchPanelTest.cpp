@@ -1,9 +1,9 @@
+#include "search/MenuBarSearchPanel.h"
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
 #include "platform/sim/BarePreset.h"
 #include "platform/sim/SimStatusItem.h"
 #include "platform/sim/SimWindow.h"
-#include "search/MenuBarSearchPanel.h"
 #include "support/SimMacFixture.h"
 
 #include <QAbstractItemView>
@@ -210,7 +210,8 @@ TEST_F(SearchPanelTest, RowsShowTheTitleOnlyWhenItSaysMoreThanTheName) {
     loop().fastForwardBy(seconds(1));
     ASSERT_GT(frameOf("com.example.weather").minX(), dividerFrame().minX()) << "dragged right of the divider";
     open();
-    EXPECT_EQ(rows(), (std::vector<std::string>{"*Stats, CPU, Hidden", "Timer, Hidden", "Notes, Hidden", "Weather, Sky"}));
+    EXPECT_EQ(rows(),
+              (std::vector<std::string>{"*Stats, CPU, Hidden", "Timer, Hidden", "Notes, Hidden", "Weather, Sky"}));
 }
 
 TEST_F(SearchPanelTest, DownPastTheLastRowKeepsItSelectedAndInView) {
@@ -236,8 +237,9 @@ TEST_F(SearchPanelTest, WithoutThePermissionItShowsTheMessageAndItsButtonAsks) {
     mac->accessibility().setTrusted(false);
     open();
     type({keyZ});
-    EXPECT_NE(visible<QLabel>(QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons.")),
-              nullptr);
+    EXPECT_NE(
+        visible<QLabel>(QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons.")),
+        nullptr);
     EXPECT_EQ(visible<QLabel>("No matching items"), nullptr);
     QPushButton* grant = visible<QPushButton>(QString::fromUtf8("Grant Access…"));
     ASSERT_NE(grant, nullptr);

@@ -57,12 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RankingCase{"namePrefixBeforeSubstrings", boxes, "box", {"Box Notes", "Paperbox", "Inbox Tool"}},
         RankingCase{"wordPrefixAfterNamePrefix", mixed, "fi", {"Wi-Fi Tool"}},
-        RankingCase{"wordPrefixOutranksSubstring",
-                    {{"Taffish", "", "a.a"}, {"Hi-Fi", "", "b.b"}},
-                    "fi",
-                    {"Hi-Fi", "Taffish"}},
+        RankingCase{
+            "wordPrefixOutranksSubstring", {{"Taffish", "", "a.a"}, {"Hi-Fi", "", "b.b"}}, "fi", {"Hi-Fi", "Taffish"}},
         RankingCase{"foldsCaseAndDiacritics", mixed, "CAFÉ", {"Cafe"}},
-        RankingCase{"foldsTheItemsToo", {{"Café Timer", "", "a.a"}, {"CAFE", "", "b.b"}}, "cafe", {"Café Timer", "CAFE"}},
+        RankingCase{
+            "foldsTheItemsToo", {{"Café Timer", "", "a.a"}, {"CAFE", "", "b.b"}}, "cafe", {"Café Timer", "CAFE"}},
         RankingCase{"titleAfterName", mixed, "cpu", {"Stats"}},
         RankingCase{"bundleLast", mixed, "com.", {"Weather", "Wi-Fi Tool", "Cafe"}},
         RankingCase{"nameBeforeTitleBeforeBundle",
@@ -72,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         RankingCase{"spacesOnlyListEverythingInScanOrder", mixed, "   ", {"Weather", "Wi-Fi Tool", "Cafe", "Stats"}},
         RankingCase{"emptyListsEverything", boxes, "", {"Paperbox", "Box Notes", "Inbox Tool"}},
         RankingCase{"trimsSpacesAndTabs", mixed, " \tcafe\t ", {"Cafe"}},
-        RankingCase{"innerSpaceCounts", boxes, "x n", {"Box Notes"}},
-        RankingCase{"nothingMatches", mixed, "zebra", {}},
+        RankingCase{"innerSpaceCounts", boxes, "x n", {"Box Notes"}}, RankingCase{"nothingMatches", mixed, "zebra", {}},
         RankingCase{"diacriticsOnCapitals", {{"Über", "", "a.a"}, {"Ubuntu", "", "b.b"}}, "ub", {"Über", "Ubuntu"}}),
     CaseName{});
 

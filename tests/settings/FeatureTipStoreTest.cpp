@@ -17,7 +17,8 @@ protected:
     UserDefaults& defaults() { return services().platform().standardUserDefaults; }
     std::vector<std::string> storedDismissals() {
         std::vector<std::string> out;
-        for (const PropertyValue& value : defaults().arrayForKey(FeatureTipStore::dismissedTipsKey).value_or(PropertyArray{})) {
+        for (const PropertyValue& value :
+             defaults().arrayForKey(FeatureTipStore::dismissedTipsKey).value_or(PropertyArray{})) {
             out.push_back(value.get<std::string>() ? *value.get<std::string>() : "?");
         }
         return out;

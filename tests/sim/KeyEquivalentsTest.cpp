@@ -32,7 +32,9 @@ struct CommandKeyCounter : QObject {
 };
 
 MenuItem editItem(std::string title, std::string selector, std::string key, std::uint64_t mask) {
-    return {.title = std::move(title), .selector = std::move(selector), .keyEquivalent = std::move(key),
+    return {.title = std::move(title),
+            .selector = std::move(selector),
+            .keyEquivalent = std::move(key),
             .keyEquivalentModifierMask = mask};
 }
 
@@ -81,7 +83,9 @@ TEST_F(KeyEquivalentsTest, TheMainMenuPerformsItsKeysThroughTheFocusedField) {
 
 TEST_F(KeyEquivalentsTest, AnItemWithAnActionRunsIt) {
     int runs = 0;
-    install({MenuItem{.title = "Run", .action = [&runs] { ++runs; }, .keyEquivalent = "b",
+    install({MenuItem{.title = "Run",
+                      .action = [&runs] { ++runs; },
+                      .keyEquivalent = "b",
                       .keyEquivalentModifierMask = ModifierFlag::command}});
     press(keyB, ModifierFlag::command);
     EXPECT_EQ(runs, 1);
@@ -107,8 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"otherModifiers", {editItem("Undo", "undo:", "z", ModifierFlag::command)}},
                       PassCase{"otherKey", {editItem("Copy", "copy:", "c", commandShift)}},
                       PassCase{"disabledItem",
-                               {MenuItem{.title = "Redo", .selector = "redo:", .keyEquivalent = "z",
-                                         .keyEquivalentModifierMask = commandShift, .enabled = false}}},
+                               {MenuItem{.title = "Redo",
+                                         .selector = "redo:",
+                                         .keyEquivalent = "z",
+                                         .keyEquivalentModifierMask = commandShift,
+                                         .enabled = false}}},
                       PassCase{"nobodyAnswers", {editItem("Frob", "frobnicate:", "z", commandShift)}}),
     testing::CaseName{});
 
