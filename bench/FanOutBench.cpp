@@ -1,11 +1,11 @@
 // A fan-out of three jobs waiting 0.1 s, 0.25 s and 0.05 s should cost its
 // slowest branch: exactly on the virtual loop, about that on real threads.
 // The counter "ratio" is the measured time over 0.25 s.
-#include "platform/InBackground.h"
-#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/core/InBackground.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
-#include "platform/sim/VirtualBackgroundExecutor.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/VirtualBackgroundExecutor.h"
+#include "platform/core/VirtualRunLoop.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -49,8 +49,8 @@ BENCHMARK(FanOutOnRealThreads)->UseManualTime()->Iterations(10)->Unit(benchmark:
 void FanOutOnVirtualTime(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
-        sim::VirtualRunLoop loop;
-        sim::VirtualBackgroundExecutor executor(loop);
+        VirtualRunLoop loop;
+        VirtualBackgroundExecutor executor(loop);
         bool done = false;
         auto handle = spawn(loop, awaitReaders(&executor, &done));
         while (!done) {

@@ -4,12 +4,12 @@
 // 2.5 ms, … 50 ms, every eighth never. The counter "ratio" is the measured
 // time over that bound.
 #include "discovery/MenuBarItemScanner.h"
-#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SystemAgents.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/sim/presets/SystemAgents.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "support/TemporaryHome.h"
 
 #include <QCoreApplication>

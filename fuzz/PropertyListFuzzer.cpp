@@ -1,6 +1,6 @@
 // Arbitrary bytes into the property-list reader; whatever it accepts must
 // survive being written in either format and read again.
-#include "platform/sim/PropertyList.h"
+#include "platform/sim/defaults/PropertyList.h"
 
 #include <cstdlib>
 

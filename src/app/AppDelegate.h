@@ -3,7 +3,7 @@
 #include "app/AppLibrary.h"
 
 #include "platform/Application.h"
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 #include <memory>
 #include <string>

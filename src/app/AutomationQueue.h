@@ -3,7 +3,7 @@
 #include "app/AppLibrary.h"
 
 #include "app/AutomationAction.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/WeakPtr.h"
 
 #include <vector>
 

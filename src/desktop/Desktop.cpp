@@ -1,9 +1,9 @@
 #include "desktop/Desktop.h"
 
-#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
-#include "platform/sim/LaptopPreset.h"
-#include "platform/sim/SimAccessibilityServer.h"
+#include "platform/sim/presets/LaptopPreset.h"
+#include "platform/sim/accessibility/SimAccessibilityServer.h"
 
 #include <QApplication>
 

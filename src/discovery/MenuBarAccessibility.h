@@ -3,9 +3,9 @@
 #include "discovery/DiscoveryLibrary.h"
 
 #include "discovery/MenuBarExtra.h"
-#include "platform/InBackground.h"
+#include "platform/core/InBackground.h"
 #include "platform/Platform.h"
-#include "platform/Task.h"
+#include "platform/core/Task.h"
 
 #include <chrono>
 #include <map>

@@ -5,12 +5,12 @@
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemInfo.h"
 #include "discovery/MenuBarItemScanner.h"
-#include "platform/Observable.h"
-#include "platform/OneShotEvent.h"
+#include "platform/core/Observable.h"
+#include "platform/core/OneShotEvent.h"
 #include "platform/Platform.h"
-#include "platform/SequenceChecker.h"
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/SequenceChecker.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
 
 #include <memory>
 #include <optional>

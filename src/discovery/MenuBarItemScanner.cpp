@@ -1,7 +1,7 @@
 #include "discovery/MenuBarItemScanner.h"
 
 #include "discovery/SystemAgentBundleIDs.h"
-#include "platform/InBackground.h"
+#include "platform/core/InBackground.h"
 #include "platform/NumberFormat.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "discovery/MenuBarItemInfo.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
-#include "platform/Task.h"
+#include "platform/core/Task.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
 #include "hiding/MenuBarController.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <optional>
 #include <string>

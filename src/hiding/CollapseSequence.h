@@ -2,8 +2,8 @@
 
 #include "hiding/HidingLibrary.h"
 
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
 
 namespace barlo {
 

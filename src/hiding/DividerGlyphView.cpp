@@ -1,6 +1,6 @@
 #include "hiding/DividerGlyphView.h"
 
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 #include "platform/qt/SymbolPainter.h"
 #include "platform/qt/TemplateTint.h"
 

@@ -2,10 +2,10 @@
 
 #include "hiding/HidingLibrary.h"
 
-#include "platform/RunLoop.h"
-#include "platform/Task.h"
-#include "platform/Time.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/RunLoop.h"
+#include "platform/core/Task.h"
+#include "platform/core/Time.h"
+#include "platform/core/WeakPtr.h"
 #include "settings/DividerStyle.h"
 
 #include <QWidget>

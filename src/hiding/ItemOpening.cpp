@@ -4,7 +4,7 @@
 
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemScanner.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "hiding/CollapseSequence.h"
 #include "hiding/DisplayKey.h"
 #include "hiding/MenuBarStrip.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <cmath>
 

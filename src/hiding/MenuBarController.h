@@ -11,9 +11,9 @@
 #include "hiding/ToastAnchor.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
-#include "platform/Signal.h"
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
 #include "settings/FeatureTipStore.h"
 #include "settings/Preferences.h"
 

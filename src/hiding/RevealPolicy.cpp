@@ -2,7 +2,7 @@
 
 #include "hiding/MenuBarController.h"
 #include "hiding/MenuBarStrip.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 namespace barlo {
 

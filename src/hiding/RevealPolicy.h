@@ -4,8 +4,8 @@
 
 #include "platform/Logger.h"
 #include "platform/Platform.h"
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
 #include "settings/Preferences.h"
 
 #include <string>

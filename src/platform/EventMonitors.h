@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/InputEvent.h"
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 #include <functional>
 #include <optional>

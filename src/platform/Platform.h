@@ -2,7 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "platform/BackgroundExecutor.h"
+#include "platform/core/BackgroundExecutor.h"
 #include "platform/BundleInfo.h"
 #include "platform/EventMonitors.h"
 #include "platform/GlobalPreferences.h"
@@ -12,7 +12,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Power.h"
 #include "platform/QuartzEvents.h"
-#include "platform/RunLoop.h"
+#include "platform/core/RunLoop.h"
 #include "platform/Screens.h"
 #include "platform/StatusBar.h"
 #include "platform/SystemServices.h"

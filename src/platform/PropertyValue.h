@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Time.h"
+#include "platform/core/Time.h"
 
 #include <cstdint>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Image.h"
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/BarloProcess.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 
 #include <memory>
 

@@ -6,11 +6,11 @@
 #include "discovery/MenuBarItemIndex.h"
 #include "discovery/MenuBarItemInfo.h"
 #include "discovery/MenuBarItemScanner.h"
-#include "platform/Observable.h"
 #include "platform/Platform.h"
-#include "platform/Signal.h"
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
+#include "platform/core/Observable.h"
+#include "platform/core/Signal.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
 #include "search/SearchRanking.h"
 
 #include <string>

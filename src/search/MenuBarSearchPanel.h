@@ -4,9 +4,9 @@
 
 #include "hiding/MenuBarController.h"
 #include "platform/Platform.h"
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
 #include "platform/Windows.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
 #include "search/MenuBarSearchModel.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "search/SearchLibrary.h"
 
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 #include "search/MenuBarSearchModel.h"
 
 #include <QAbstractListModel>

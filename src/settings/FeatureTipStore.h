@@ -2,8 +2,8 @@
 
 #include "settings/SettingsModelLibrary.h"
 
-#include "platform/Observable.h"
 #include "platform/UserDefaults.h"
+#include "platform/core/Observable.h"
 #include "settings/FeatureTip.h"
 
 namespace barlo {

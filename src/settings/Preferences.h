@@ -3,8 +3,8 @@
 #include "settings/SettingsModelLibrary.h"
 
 #include "platform/LoginItemService.h"
-#include "platform/Observable.h"
-#include "platform/SequenceChecker.h"
+#include "platform/core/Observable.h"
+#include "platform/core/SequenceChecker.h"
 #include "platform/UnifiedLog.h"
 #include "platform/UserDefaults.h"
 #include "settings/DividerStyle.h"

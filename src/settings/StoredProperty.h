@@ -2,7 +2,7 @@
 
 #include "settings/SettingsModelLibrary.h"
 
-#include "platform/Observable.h"
+#include "platform/core/Observable.h"
 
 #include <functional>
 

@@ -2,9 +2,9 @@
 
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
-#include "platform/sim/BarePreset.h"
+#include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
 #include "support/CaseName.h"
@@ -68,7 +68,7 @@ protected:
         running.quit();
     }
 
-    sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
+    VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
     bool started() { return barlo().appDelegate().menuBarController() && controller().isRunning(); }
     MenuBarController& controller() { return *barlo().appDelegate().menuBarController(); }
     BarloProcess& barlo() { return *running.process(); }

@@ -3,7 +3,7 @@
 #include "app/AutomationQueue.h"
 #include "app/Updater.h"
 #include "hiding/CalibrationStore.h"
-#include "platform/sim/SimAppShortcuts.h"
+#include "platform/sim/processes/SimAppShortcuts.h"
 
 #include <gtest/gtest.h>
 

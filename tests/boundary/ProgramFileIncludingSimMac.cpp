@@ -1,4 +1,4 @@
 // Must not compile: a program file reaching into SimMac.
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/sim/SimMac.h"
 
 int probe() { return 0; }

@@ -2,7 +2,7 @@
 
 #include "desktop/window/ScreenView.h"
 
-#include "platform/sim/LaptopPreset.h"
+#include "platform/sim/presets/LaptopPreset.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimMac.h"
 #include "support/SimMacFixture.h"

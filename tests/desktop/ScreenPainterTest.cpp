@@ -1,11 +1,11 @@
 #include "desktop/painter/ScreenPainter.h"
 
-#include "platform/sim/AppIcon.h"
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/SimInput.h"
+#include "platform/sim/processes/AppIcon.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimStatusBar.h"
-#include "platform/sim/SimWindow.h"
+#include "platform/sim/menubar/SimStatusBar.h"
+#include "platform/sim/windows/SimWindow.h"
 #include "support/SimMacFixture.h"
 
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "discovery/MenuBarAccessibility.h"
 #include "platform/Logger.h"
-#include "platform/Task.h"
-#include "platform/sim/BarePreset.h"
+#include "platform/core/Task.h"
+#include "platform/sim/presets/BarePreset.h"
 #include "sim/MenuBarFixture.h"
 #include "support/SimMacFixture.h"
 

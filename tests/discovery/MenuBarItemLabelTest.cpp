@@ -1,5 +1,5 @@
 #include "discovery/MenuBarItemLabel.h"
-#include "platform/sim/AppIcon.h"
+#include "platform/sim/processes/AppIcon.h"
 #include "sim/MenuBarFixture.h"
 
 #include <QLabel>

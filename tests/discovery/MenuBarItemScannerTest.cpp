@@ -1,7 +1,7 @@
 #include "DiscoveryFixture.h"
 
 #include "discovery/MenuBarItemScanner.h"
-#include "platform/sim/AppIcon.h"
+#include "platform/sim/processes/AppIcon.h"
 
 #include <gtest/gtest.h>
 

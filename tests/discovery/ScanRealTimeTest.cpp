@@ -4,9 +4,9 @@
 // the rest, and bench/ measures the speed.
 #include "discovery/MenuBarItemIndex.h"
 #include "discovery/MenuBarItemScanner.h"
-#include "platform/ThreadBackgroundExecutor.h"
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "support/TemporaryHome.h"
 

@@ -2,11 +2,11 @@
 
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
-#include "platform/Sleep.h"
-#include "platform/sim/BarePreset.h"
+#include "platform/core/Sleep.h"
+#include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimStatusItem.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/sim/menubar/SimStatusItem.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
 #include "support/CaseName.h"
@@ -102,7 +102,7 @@ protected:
                                {{.title = "Wide", .length = width}});
     }
 
-    sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
+    VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
     BarloProcess& process() { return *running.process(); }
     sim::SimBarloProcess& services() { return *running.services(); }
     Preferences& preferences() { return process().preferences(); }

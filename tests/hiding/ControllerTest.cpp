@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ControllerFixture.h"
 
 #include "platform/qt/SymbolPainter.h"
-#include "platform/sim/MenuBarAppearance.h"
+#include "platform/sim/menubar/MenuBarAppearance.h"
 
 #include <QImage>
 #include <QWidget>

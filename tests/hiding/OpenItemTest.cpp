@@ -1,6 +1,6 @@
 #include "hiding/ControllerFixture.h"
-#include "platform/sim/SimInput.h"
-#include "platform/sim/SimMenus.h"
+#include "platform/sim/input/SimInput.h"
+#include "platform/sim/windows/SimMenus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ControllerFixture.h"
 
 #include "hiding/MenuBarStrip.h"
-#include "platform/Sleep.h"
+#include "platform/core/Sleep.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/InBackground.h"
-#include "platform/Sleep.h"
-#include "platform/sim/VirtualBackgroundExecutor.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/InBackground.h"
+#include "platform/core/Sleep.h"
+#include "platform/core/VirtualBackgroundExecutor.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "support/ReadThreeInParallel.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,6 @@ namespace barlo {
 namespace {
 
 using namespace std::chrono_literals;
-using sim::VirtualBackgroundExecutor;
-using sim::VirtualRunLoop;
 using testing::readThreeInParallel;
 
 struct Outcome {

@@ -1,5 +1,5 @@
-#include "platform/Observable.h"
-#include "platform/Signal.h"
+#include "platform/core/Observable.h"
+#include "platform/core/Signal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/OneShotEvent.h"
-#include "platform/Task.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/OneShotEvent.h"
+#include "platform/core/Task.h"
+#include "platform/core/VirtualRunLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 namespace barlo {
 namespace {
 
-using sim::VirtualRunLoop;
 
 Task<> waitThenNote(OneShotEvent* event, std::vector<std::string>* journal, std::string name) {
     journal->push_back(name + " waits");

@@ -1,9 +1,9 @@
 // The real-time loop and the threaded executor, on real time and real
 // threads. No timing is asserted beyond what causality guarantees; speed is
 // measured in bench/.
-#include "platform/InBackground.h"
-#include "platform/Sleep.h"
-#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/core/InBackground.h"
+#include "platform/core/Sleep.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
 #include "support/ReadThreeInParallel.h"
 #include "support/RunUntil.h"

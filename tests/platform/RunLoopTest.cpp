@@ -1,4 +1,4 @@
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/VirtualRunLoop.h"
 
 #include <gtest/gtest.h>
 

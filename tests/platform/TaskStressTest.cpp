@@ -1,9 +1,9 @@
 // Many awaits and a storm of cancellations: run under the address sanitizer
 // this shows that frames are neither leaked, nor used or freed twice.
-#include "platform/InBackground.h"
-#include "platform/Sleep.h"
-#include "platform/sim/VirtualBackgroundExecutor.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/InBackground.h"
+#include "platform/core/Sleep.h"
+#include "platform/core/VirtualBackgroundExecutor.h"
+#include "platform/core/VirtualRunLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,6 @@ namespace barlo {
 namespace {
 
 using namespace std::chrono_literals;
-using sim::VirtualBackgroundExecutor;
-using sim::VirtualRunLoop;
 
 Task<int> one(BackgroundExecutor* executor, int round) {
     if (round % 3 == 0) {

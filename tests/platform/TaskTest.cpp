@@ -1,7 +1,7 @@
-#include "platform/Sleep.h"
-#include "platform/Task.h"
-#include "platform/WeakPtr.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/Sleep.h"
+#include "platform/core/Task.h"
+#include "platform/core/WeakPtr.h"
+#include "platform/core/VirtualRunLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@ namespace barlo {
 namespace {
 
 using namespace std::chrono_literals;
-using sim::VirtualRunLoop;
 
 constexpr Duration delay = 2s;
 

@@ -1,9 +1,9 @@
 #include "search/MenuBarSearchPanel.h"
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/SimStatusItem.h"
-#include "platform/sim/SimWindow.h"
+#include "platform/sim/menubar/SimStatusItem.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/windows/SimWindow.h"
 #include "support/SimMacFixture.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "support/SimMacFixture.h"
 
-#include "platform/sim/PropertyList.h"
+#include "platform/sim/defaults/PropertyList.h"
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SimMac's accessibility on real time: background reads on real threads
 // while the main thread keeps changing the menu bar. Only what causality
 // guarantees is asserted; the thread sanitizer checks the rest.
-#include "platform/ThreadBackgroundExecutor.h"
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "support/TemporaryHome.h"
 

@@ -1,6 +1,6 @@
 #include "MachineFixture.h"
 
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 
 #include <vector>
 

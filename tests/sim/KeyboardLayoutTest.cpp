@@ -1,4 +1,4 @@
-#include "platform/sim/SimKeyboardLayout.h"
+#include "platform/sim/input/SimKeyboardLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MachineFixture.h"
-#include "platform/sim/MenuBarPicture.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/menubar/MenuBarPicture.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 #include "support/CaseName.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "MenuBarFixture.h"
 
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/MenuTitleLayout.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/menubar/MenuTitleLayout.h"
 
 #include <optional>
 #include <string>

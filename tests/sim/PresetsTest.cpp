@@ -1,7 +1,7 @@
 #include "MenuBarFixture.h"
 
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/LaptopPreset.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/presets/LaptopPreset.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/sim/PropertyList.h"
+#include "platform/sim/defaults/PropertyList.h"
 
 #include "support/Bytes.h"
 #include "support/TemporaryHome.h"

@@ -1,4 +1,4 @@
-#include "platform/sim/StatusAreaLayout.h"
+#include "platform/sim/menubar/StatusAreaLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/sim/DefaultsConversion.h"
-#include "platform/sim/PropertyList.h"
-#include "platform/sim/SimGlobalPreferences.h"
+#include "platform/sim/defaults/DefaultsConversion.h"
+#include "platform/sim/defaults/PropertyList.h"
+#include "platform/sim/defaults/SimGlobalPreferences.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimUserDefaults.h"
+#include "platform/sim/defaults/SimUserDefaults.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>

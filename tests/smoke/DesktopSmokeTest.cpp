@@ -3,9 +3,9 @@
 // it did. Runs on real time, as a person would use it.
 #include "desktop/Desktop.h"
 #include "desktop/window/ScreenView.h"
-#include "platform/sim/AppIcon.h"
-#include "platform/sim/MenuBarPicture.h"
-#include "platform/sim/SimLog.h"
+#include "platform/sim/processes/AppIcon.h"
+#include "platform/sim/menubar/MenuBarPicture.h"
+#include "platform/sim/system/SimLog.h"
 #include "platform/sim/SimMac.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/BackgroundExecutor.h"
-#include "platform/Time.h"
+#include "platform/core/BackgroundExecutor.h"
+#include "platform/core/Time.h"
 
 #include <chrono>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/sim/SimMac.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
 #include "support/TemporaryHome.h"
 
@@ -19,7 +19,7 @@ protected:
     // Starts Barlo as a new process on the same machine: fresh memory, same files.
     void launchBarlo() { running.startWithoutEntry(*mac); }
 
-    sim::VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
+    VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
     BarloProcess& barlo() { return *running.process(); }
     sim::SimBarloProcess& services() { return *running.services(); }
 

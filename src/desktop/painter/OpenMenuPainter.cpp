@@ -1,9 +1,9 @@
 #include "desktop/painter/OpenMenuPainter.h"
 
 #include "platform/InputEvent.h"
-#include "platform/sim/SimInput.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimMenus.h"
+#include "platform/sim/windows/SimMenus.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "desktop/painter/OpenMenuPainter.h"
 #include "desktop/painter/ScreenPalette.h"
 #include "desktop/painter/WindowPainter.h"
-#include "platform/sim/SimInput.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
 
 #include <QLinearGradient>

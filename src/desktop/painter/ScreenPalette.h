@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/sim/MenuBarAppearance.h"
+#include "platform/sim/menubar/MenuBarAppearance.h"
 
 #include <QColor>
 

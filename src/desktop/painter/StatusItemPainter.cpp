@@ -3,10 +3,10 @@
 #include "platform/qt/PixelImageConversion.h"
 #include "platform/qt/SymbolPainter.h"
 #include "platform/qt/TemplateTint.h"
-#include "platform/sim/AppIcon.h"
-#include "platform/sim/SimInput.h"
+#include "platform/sim/processes/AppIcon.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimStatusBarButton.h"
+#include "platform/sim/menubar/SimStatusBarButton.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

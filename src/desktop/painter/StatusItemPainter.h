@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/painter/ScreenPalette.h"
-#include "platform/sim/StatusArea.h"
+#include "platform/sim/menubar/StatusArea.h"
 
 class QPainter;
 

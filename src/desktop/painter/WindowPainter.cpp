@@ -1,7 +1,7 @@
 #include "desktop/painter/WindowPainter.h"
 
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimWindow.h"
+#include "platform/sim/windows/SimWindow.h"
 
 #include <QPainter>
 #include <QPainterPath>

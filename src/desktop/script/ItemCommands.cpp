@@ -11,7 +11,7 @@
 
 #include "discovery/MenuBarItemScanner.h"
 #include "platform/NumberFormat.h"
-#include "platform/sim/SimBarloProcess.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 
 namespace barlo::script {
 

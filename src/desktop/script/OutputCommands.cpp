@@ -8,8 +8,8 @@
 #include "desktop/painter/ScreenPainter.h"
 #include "desktop/script/ScriptCommands.h"
 
-#include "platform/sim/MenuBarPicture.h"
-#include "platform/sim/SimLog.h"
+#include "platform/sim/menubar/MenuBarPicture.h"
+#include "platform/sim/system/SimLog.h"
 
 #include <sstream>
 

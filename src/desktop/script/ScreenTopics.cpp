@@ -5,8 +5,8 @@
 
 #include "platform/NumberFormat.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimMenus.h"
-#include "platform/sim/SimWindow.h"
+#include "platform/sim/windows/SimMenus.h"
+#include "platform/sim/windows/SimWindow.h"
 
 namespace barlo::script {
 

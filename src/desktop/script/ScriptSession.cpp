@@ -1,12 +1,12 @@
 #include "desktop/script/ScriptSession.h"
 
 #include "desktop/script/ScriptArguments.h"
-#include "platform/ThreadBackgroundExecutor.h"
+#include "platform/core/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
-#include "platform/sim/BarePreset.h"
-#include "platform/sim/LaptopPreset.h"
-#include "platform/sim/SimInput.h"
-#include "platform/sim/VirtualRunLoop.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/presets/LaptopPreset.h"
+#include "platform/sim/input/SimInput.h"
+#include "platform/core/VirtualRunLoop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,7 +74,7 @@ sim::SimMac& ScriptSession::mac() {
 
 void ScriptSession::wait(Duration duration) {
     sim::SimMac& machine = mac();
-    if (sim::VirtualRunLoop* loop = machine.virtualRunLoop()) {
+    if (VirtualRunLoop* loop = machine.virtualRunLoop()) {
         loop->fastForwardBy(duration);
         return;
     }
@@ -89,7 +89,7 @@ void ScriptSession::wait(Duration duration) {
 
 void ScriptSession::settle() {
     sim::SimMac& machine = mac();
-    if (sim::VirtualRunLoop* loop = machine.virtualRunLoop()) {
+    if (VirtualRunLoop* loop = machine.virtualRunLoop()) {
         loop->runUntilIdle();
         return;
     }

@@ -8,11 +8,11 @@
 #include "desktop/script/ScriptCommands.h"
 #include "desktop/script/ScriptTarget.h"
 
-#include "platform/sim/SimInput.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimMenus.h"
-#include "platform/sim/SimModalServices.h"
-#include "platform/sim/SimUser.h"
+#include "platform/sim/windows/SimMenus.h"
+#include "platform/sim/windows/SimModalServices.h"
+#include "platform/sim/input/SimUser.h"
 
 #include <cctype>
 

@@ -7,7 +7,7 @@
 #include "desktop/script/ScriptCommands.h"
 
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimWindow.h"
+#include "platform/sim/windows/SimWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

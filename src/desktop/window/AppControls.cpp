@@ -1,6 +1,6 @@
 #include "desktop/window/AppControls.h"
 
-#include "platform/sim/AppIcon.h"
+#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/SimMac.h"
 
 #include <QComboBox>

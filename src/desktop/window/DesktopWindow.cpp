@@ -48,7 +48,7 @@ void DesktopWindow::observeMachine() {
     subscriptions_.push_back(mac_.applications().launched().connect([this](const auto&) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.applications().terminated().connect([this](const auto&) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.accessibility().permissionChanged().connect(changed));
-    subscriptions_.push_back(mac_.network().observeChanges([this](NetworkPathStatus) { refreshControlsSoon(); }));
+    subscriptions_.push_back(mac_.network().observablePathStatus().observe([this](NetworkPathStatus) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.sleepChanged().connect(changed));
     subscriptions_.push_back(mac_.screens().changed().connect(changed));
     subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));

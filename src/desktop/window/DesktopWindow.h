@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Signal.h"
+#include "platform/core/Signal.h"
 
 #include <QWidget>
 

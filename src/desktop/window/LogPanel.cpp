@@ -1,6 +1,6 @@
 #include "desktop/window/LogPanel.h"
 
-#include "platform/sim/SimLog.h"
+#include "platform/sim/system/SimLog.h"
 #include "platform/sim/SimMac.h"
 
 #include <QPlainTextEdit>

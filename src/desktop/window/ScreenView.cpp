@@ -2,9 +2,9 @@
 
 #include "desktop/painter/ScreenPainter.h"
 #include "desktop/window/InputTranslation.h"
-#include "platform/sim/SimInput.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
-#include "platform/sim/SimWindow.h"
+#include "platform/sim/windows/SimWindow.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -81,17 +81,20 @@ void ScreenView::machineChanged() {
     update();
     lastChange_ = mac_.runLoop().monotonicNow();
     if (!nextFrame_) {
-        nextFrame_ = mac_.runLoop().postAt(lastChange_ + frameInterval, [this] { frame(); });
+        scheduleFrame();
     }
 }
 
 void ScreenView::frame() {
     nextFrame_.reset();
     update();
-    const MonotonicInstant now = mac_.runLoop().monotonicNow();
-    if (now - lastChange_ < settleTime) {
-        nextFrame_ = mac_.runLoop().postAt(now + frameInterval, [this] { frame(); });
+    if (mac_.runLoop().monotonicNow() - lastChange_ < settleTime) {
+        scheduleFrame();
     }
+}
+
+void ScreenView::scheduleFrame() {
+    nextFrame_ = mac_.runLoop().postAt(mac_.runLoop().monotonicNow() + frameInterval, [this] { frame(); });
 }
 
 QSize ScreenView::sizeHint() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/InputEvent.h"
-#include "platform/RunLoop.h"
-#include "platform/Signal.h"
+#include "platform/core/RunLoop.h"
+#include "platform/core/Signal.h"
 
 #include <QWidget>
 
@@ -46,6 +46,7 @@ private:
     void followKeyWindow();
     void machineChanged();
     void frame();
+    void scheduleFrame();
     void send(EventType type, Point location, std::uint64_t flags, std::uint16_t keyCode = 0);
     void sendKey(QKeyEvent* event, bool down);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScheduledRunLoop.h"
+#include "platform/core/ScheduledRunLoop.h"
 
 #include <QObject>
 #include <QSocketNotifier>

@@ -1,40 +1,43 @@
 #pragma once
 
-#include "platform/BackgroundExecutor.h"
-#include "platform/ScheduledRunLoop.h"
-#include "platform/sim/PreferencesFolder.h"
-#include "platform/sim/SimAccessibilityServer.h"
-#include "platform/sim/SimApplications.h"
-#include "platform/sim/SimBundleInfo.h"
-#include "platform/sim/SimFileSystem.h"
-#include "platform/sim/SimFileViewer.h"
-#include "platform/sim/SimHotkeyRegistry.h"
-#include "platform/sim/SimInput.h"
-#include "platform/sim/SimKeyboardLayout.h"
-#include "platform/sim/SimLaunchServices.h"
-#include "platform/sim/SimLog.h"
-#include "platform/sim/SimLoginItems.h"
+#include "platform/core/BackgroundExecutor.h"
+#include "platform/core/ScheduledRunLoop.h"
+#include "platform/sim/defaults/PreferencesFolder.h"
+#include "platform/sim/accessibility/SimAccessibilityServer.h"
+#include "platform/sim/processes/SimApplications.h"
+#include "platform/sim/processes/SimBundleInfo.h"
+#include "platform/sim/windows/SimFileSystem.h"
+#include "platform/sim/windows/SimFileViewer.h"
+#include "platform/sim/input/SimHotkeyRegistry.h"
+#include "platform/sim/input/SimInput.h"
+#include "platform/sim/input/SimKeyboardLayout.h"
+#include "platform/sim/processes/SimLaunchServices.h"
+#include "platform/sim/system/SimLog.h"
+#include "platform/sim/processes/SimLoginItems.h"
 #include "platform/sim/SimMacOnly.h"
-#include "platform/sim/SimMenuBar.h"
-#include "platform/sim/SimMenus.h"
-#include "platform/sim/SimModalServices.h"
-#include "platform/sim/SimNetwork.h"
-#include "platform/sim/SimPowerSources.h"
-#include "platform/sim/SimScreens.h"
-#include "platform/sim/SimSoftwareUpdater.h"
-#include "platform/sim/SimSystemSleep.h"
-#include "platform/sim/SimUser.h"
-#include "platform/sim/SimWindowServer.h"
-#include "platform/sim/SimWorkspaceNotifications.h"
-#include "platform/sim/StatusAreaEntry.h"
+#include "platform/sim/menubar/SimMenuBar.h"
+#include "platform/sim/windows/SimMenus.h"
+#include "platform/sim/windows/SimModalServices.h"
+#include "platform/sim/system/SimNetwork.h"
+#include "platform/sim/system/SimPowerSources.h"
+#include "platform/sim/system/SimScreens.h"
+#include "platform/sim/processes/SimSoftwareUpdater.h"
+#include "platform/sim/system/SimSystemSleep.h"
+#include "platform/sim/input/SimUser.h"
+#include "platform/sim/windows/SimWindowServer.h"
+#include "platform/sim/processes/SimWorkspaceNotifications.h"
+#include "platform/sim/menubar/StatusAreaEntry.h"
 
 #include <filesystem>
 #include <memory>
 
+namespace barlo {
+class VirtualRunLoop;
+}
+
 namespace barlo::sim {
 
 class SimBarloProcess;
-class VirtualRunLoop;
 
 // The simulated Mac: one object owns the whole machine. Tests, the script
 // runner and the desktop drive it from outside as the user and as the rest

@@ -1,0 +1,73 @@
+#include "platform/sim/menubar/SimStatusBarButton.h"
+
+#include "platform/sim/input/InputEventKinds.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QResizeEvent>
+#include <QWidget>
+
+#include <cmath>
+
+namespace barlo::sim {
+
+SimStatusBarButton::SimStatusBarButton(SimMenuBar& menuBar, int id)
+    : menuBar_(menuBar), area_(menuBar.statusArea()), screens_(menuBar.screens()), id_(id),
+      container_(std::make_unique<QWidget>()) {
+    // The desktop paints the container at the item's frame; it never becomes a window.
+    container_->setAttribute(Qt::WA_DontShowOnScreen);
+    fitContainer();
+    laidOut_ = area_.laidOut().connect([this] { fitContainer(); });
+    followAppearance();
+    appearanceChanged_ = menuBar_.appearanceChanged().connect([this] { followAppearance(); });
+}
+
+SimStatusBarButton::~SimStatusBarButton() = default;
+
+void SimStatusBarButton::performClick() {
+    if (menuOpener_ && menuOpener_()) {
+        return;
+    }
+    if (action_) {
+        action_();
+    }
+}
+
+void SimStatusBarButton::receive(const InputEvent& event) {
+    if (isMouseDown(event.type) && menuOpener_ && menuOpener_()) {
+        return;
+    }
+    if (action_ && maskHolds(actionMask_, event.type)) {
+        action_();
+    }
+}
+
+Rect SimStatusBarButton::windowFrame() const {
+    const auto placement = area_.placement(id_);
+    return placement ? screens_.flipped(placement->frame) : Rect{};
+}
+
+void SimStatusBarButton::fitContainer() {
+    const auto placement = area_.placement(id_);
+    if (!placement) {
+        return;
+    }
+    const QSize old = container_->size();
+    const QSize size(static_cast<int>(std::lround(placement->frame.size.width)),
+                     static_cast<int>(std::lround(placement->frame.size.height)));
+    if (size == old) {
+        return;
+    }
+    container_->resize(size);
+    // A widget never shown gets no resize event of its own; what it hosts still needs to lay out.
+    QResizeEvent resized(size, old);
+    QCoreApplication::sendEvent(container_.get(), &resized);
+}
+
+void SimStatusBarButton::followAppearance() {
+    QPalette palette = container_->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgba(menuBar_.labelColor()));
+    container_->setPalette(palette);
+}
+
+} // namespace barlo::sim

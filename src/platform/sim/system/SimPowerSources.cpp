@@ -1,0 +1,31 @@
+#include "platform/sim/system/SimPowerSources.h"
+
+namespace barlo::sim {
+
+std::optional<std::vector<PropertyDictionary>> SimPowerSources::copyPowerSourceDescriptions() {
+    if (readsFail_) {
+        return std::nullopt;
+    }
+    return descriptions_;
+}
+
+Subscription SimPowerSources::addChangeObserver(std::function<void()> observer) {
+    return changed_.connect(std::move(observer));
+}
+
+void SimPowerSources::setInternalBattery(const Battery& battery) {
+    setDescriptions({{
+        {"Type", "InternalBattery"},
+        {"Is Present", true},
+        {"Current Capacity", battery.currentCapacity},
+        {"Max Capacity", battery.maxCapacity},
+        {"Power Source State", battery.onBattery ? "Battery Power" : "AC Power"},
+    }});
+}
+
+void SimPowerSources::setDescriptions(std::vector<PropertyDictionary> descriptions) {
+    descriptions_ = std::move(descriptions);
+    loop_.post([this] { changed_.emit(); });
+}
+
+} // namespace barlo::sim
