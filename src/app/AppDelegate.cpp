@@ -24,8 +24,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     Preferences& preferences = process_.preferences();
     menuBarController_ = std::make_unique<MenuBarController>(platform, preferences, process_.featureTips(),
                                                              process_.ownApplicationElement());
-    searchRequests_ = menuBarController_->searchRequested().connect(
-        [this] { process_.searchPanel().present(*menuBarController_); });
+    searchRequests_ =
+        menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
     process_.automation().connect(*menuBarController_);
     process_.updater();
     applyFirstLaunchRule();

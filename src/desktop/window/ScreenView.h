@@ -13,7 +13,7 @@
 namespace barlo::sim {
 class SimMac;
 class SimWindow;
-}
+} // namespace barlo::sim
 
 namespace barlo::desktop {
 
