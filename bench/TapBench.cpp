@@ -61,6 +61,7 @@ public:
         running_.startWithoutEntry(*mac_);
         controller_ =
             std::make_unique<MenuBarController>(running_.services()->platform(), running_.process()->preferences(),
+                                                running_.process()->featureTips(),
                                                 running_.process()->ownApplicationElement());
         mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
         controller_->toggle();

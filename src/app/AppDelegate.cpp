@@ -5,6 +5,7 @@
 #include "app/MainMenu.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/MenuBarController.h"
+#include "search/MenuBarSearchPanel.h"
 
 namespace barlo {
 
@@ -21,8 +22,10 @@ void AppDelegate::applicationDidFinishLaunching() {
     Platform& platform = process_.platform();
     platform.application.setMainMenu(makeMainMenu());
     Preferences& preferences = process_.preferences();
-    menuBarController_ =
-        std::make_unique<MenuBarController>(platform, preferences, process_.ownApplicationElement());
+    menuBarController_ = std::make_unique<MenuBarController>(platform, preferences, process_.featureTips(),
+                                                             process_.ownApplicationElement());
+    searchRequests_ =
+        menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
     process_.automation().connect(*menuBarController_);
     process_.updater();
     applyFirstLaunchRule();

@@ -38,6 +38,8 @@ private:
 
     BarloProcess& process_;
     std::unique_ptr<MenuBarController> menuBarController_;
+    // The controller's search requests open the process's search panel.
+    Subscription searchRequests_;
     Signal<> welcomeGuideRequested_;
 };
 

@@ -4,6 +4,7 @@
 #include "app/AutomationQueue.h"
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
+#include "search/MenuBarSearchPanel.h"
 
 namespace barlo {
 
@@ -31,6 +32,20 @@ ItemArrangementStore& BarloProcess::itemArrangementStore() {
         itemArrangementStore_ = std::make_unique<ItemArrangementStore>(platform_.standardUserDefaults);
     }
     return *itemArrangementStore_;
+}
+
+FeatureTipStore& BarloProcess::featureTips() {
+    if (!featureTips_) {
+        featureTips_ = std::make_unique<FeatureTipStore>(platform_.standardUserDefaults);
+    }
+    return *featureTips_;
+}
+
+MenuBarSearchPanel& BarloProcess::searchPanel() {
+    if (!searchPanel_) {
+        searchPanel_ = std::make_unique<MenuBarSearchPanel>(platform_);
+    }
+    return *searchPanel_;
 }
 
 AppDelegate& BarloProcess::appDelegate() {

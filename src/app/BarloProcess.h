@@ -5,6 +5,7 @@
 #include "discovery/ItemArrangementStore.h"
 #include "platform/Accessibility.h"
 #include "platform/Platform.h"
+#include "settings/FeatureTipStore.h"
 #include "settings/Preferences.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace barlo {
 
 class AppDelegate;
 class AutomationQueue;
+class MenuBarSearchPanel;
 class Updater;
 
 // One Barlo process: the platform it runs on and its single instances, each
@@ -41,16 +43,23 @@ public:
     const AXUIElement& ownApplicationElement();
     // The record of the user's hide requests, over the standard user defaults.
     ItemArrangementStore& itemArrangementStore();
+    // FeatureTipStore.shared: over the standard user defaults.
+    FeatureTipStore& featureTips();
+    // The search panel, made on first use.
+    MenuBarSearchPanel& searchPanel();
 
 private:
     Platform& platform_;
     std::unique_ptr<Preferences> preferences_;
     AXUIElement ownApplicationElement_;
     std::unique_ptr<ItemArrangementStore> itemArrangementStore_;
+    std::unique_ptr<FeatureTipStore> featureTips_;
     std::unique_ptr<AutomationQueue> automation_;
     std::unique_ptr<Updater> updater_;
     // Last: the controller it holds uses the other single instances.
     std::unique_ptr<AppDelegate> appDelegate_;
+    // After the delegate, so it goes first: it reads the controller's index.
+    std::unique_ptr<MenuBarSearchPanel> searchPanel_;
 };
 
 } // namespace barlo

@@ -163,7 +163,10 @@ bool MenuBarAccessibility::pressOverflowButton() const {
     if (!reading) {
         return false;
     }
-    const Point point = reading->frame.center();
+    return click(reading->frame.center());
+}
+
+bool MenuBarAccessibility::click(Point point) const {
     const auto down = quartzEvents_->createMouseEvent(EventType::leftMouseDown, point);
     const auto up = quartzEvents_->createMouseEvent(EventType::leftMouseUp, point);
     if (!down || !up) {

@@ -64,6 +64,10 @@ public:
     AXUIElement overflowButtonElement() const;
     // Clicks the overflow button; false, posting nothing, when it cannot.
     bool pressOverflowButton() const;
+    // A synthetic left click at `point` (accessibility space), posted at the
+    // HID level with the pause between its halves; false, posting nothing,
+    // when either event cannot be created.
+    bool click(Point point) const;
     bool isTrusted() const;
     // Shows the system's permission prompt when Barlo is not trusted yet.
     void requestAccess() const;

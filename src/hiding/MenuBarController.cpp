@@ -27,10 +27,11 @@ bool asksForMenu(const std::optional<InputEvent>& event) {
 
 } // namespace
 
-MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences,
+MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
                                      const AXUIElement& ownApplicationElement)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
-      platform_(platform), ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar"),
+      platform_(platform), featureTips_(featureTips), ownApplicationElement_(ownApplicationElement),
+      log_(platform.log, "menubar"),
       hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
       revealPolicy_(*this, platform, sharedPreferences),
       collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
@@ -253,7 +254,10 @@ void MenuBarController::alwaysHiddenClicked() {
     }
 }
 
-void MenuBarController::openSearch() { searchRequested_.emit(); }
+void MenuBarController::openSearch() {
+    featureTips_.markSearchUsed();
+    searchRequested_.emit();
+}
 
 // Barlo comes forward first, so that the settings window opens in front.
 void MenuBarController::openSettings() {

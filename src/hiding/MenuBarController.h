@@ -18,6 +18,7 @@
 #include "platform/core/Signal.h"
 #include "platform/core/Task.h"
 #include "platform/core/WeakPtr.h"
+#include "settings/FeatureTipStore.h"
 #include "settings/Preferences.h"
 #include "triggers/EmptyMenuBarTrigger.h"
 #include "triggers/HotkeyManager.h"
@@ -45,6 +46,8 @@ public:
     static constexpr Duration glyphFadeInDelay = seconds(0.26);
     // The first hold on a collapsed section lets the icons come back before work starts.
     static constexpr Duration holdSettle = seconds(0.35);
+    // Before opening an item, the icons that were just shown settle.
+    static constexpr Duration openItemSettle = seconds(0.41);
 
     // Keeps the hidden section on screen while it lives (the mover's work);
     // the last one released on a section collapsed meanwhile collapses it again.
@@ -65,8 +68,10 @@ public:
 
     // Runs the creation sequence: the divider enters the menu bar and the
     // hidden section starts collapsing. `ownApplicationElement` is Barlo's
-    // own accessibility element, through which it reads its dividers' frames.
-    MenuBarController(Platform& platform, Preferences& sharedPreferences, const AXUIElement& ownApplicationElement);
+    // own accessibility element, through which it reads its dividers' frames;
+    // `featureTips` learns that search was opened.
+    MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
+                      const AXUIElement& ownApplicationElement);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
@@ -113,6 +118,10 @@ public:
     void openSettings();
     void recalibrate();
 
+    // Shows what hides the item, finds it again in a fresh scan and clicks
+    // it open; logs when it cannot be reached.
+    static Task<> openItem(WeakPtr<MenuBarController> controller, MenuBarItemID id);
+
     void applyState();
     void applyPreferences();
 
@@ -153,6 +162,7 @@ private:
     void later(void (MenuBarController::*job)());
 
     Platform& platform_;
+    FeatureTipStore& featureTips_;
     const AXUIElement& ownApplicationElement_;
     Logger log_;
     std::shared_ptr<StatusItem> separatorItem_;

@@ -30,6 +30,11 @@ void RevealPolicy::stateDidApply() {
     updateOutsideClickMonitor();
 }
 
+void RevealPolicy::cancelRehides() {
+    rehideTask_.cancel();
+    triggerRehideTask_.cancel();
+}
+
 void RevealPolicy::scheduleRehide() {
     rehideTask_.cancel();
     const double delay = preferences_.rehideDelay.get();

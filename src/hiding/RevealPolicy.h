@@ -35,6 +35,8 @@ public:
     void stateDidApply();
     // Every applyPreferences(): the battery and network triggers as the preferences ask.
     void syncConditionTriggers();
+    // Both re-hide timers stop: the section stays shown under a menu just opened.
+    void cancelRehides();
 
     // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
     void revealForTrigger(const std::string& reason);

@@ -29,6 +29,9 @@ constexpr int statusBar = 25;
 constexpr int popUpMenu = 101;
 } // namespace WindowLevel
 
+// The title bar's standard buttons.
+enum class WindowButton { close, miniaturize, zoom };
+
 class WindowDelegate {
 public:
     virtual ~WindowDelegate() = default;
@@ -57,6 +60,10 @@ public:
     virtual std::string identifier() const = 0;
     virtual void setTitle(const std::string& title) = 0;
     virtual void setTitleVisible(bool visible) = 0;
+    virtual void setTitlebarAppearsTransparent(bool transparent) = 0;
+    // standardWindowButton: with setHidden:.
+    virtual void setStandardWindowButtonHidden(WindowButton button, bool hidden) = 0;
+    virtual void setMovableByWindowBackground(bool movable) = 0;
     virtual void setFrameAutosaveName(const std::string& name) = 0;
     virtual void setReleasedWhenClosed(bool released) = 0;
     virtual void setHidesOnDeactivate(bool hides) = 0;

@@ -12,6 +12,7 @@ ScriptCommands ScriptCommands::standard() {
     addItemCommands(commands);
     addUserCommands(commands);
     addScreenTopics(commands);
+    addWindowTopic(commands);
     addBarloCommands(commands);
     return commands;
 }

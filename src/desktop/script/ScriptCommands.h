@@ -50,6 +50,7 @@ void addOutputCommands(ScriptCommands& commands);
 void addItemCommands(ScriptCommands& commands);
 void addUserCommands(ScriptCommands& commands);
 void addScreenTopics(ScriptCommands& commands);
+void addWindowTopic(ScriptCommands& commands);
 void addBarloCommands(ScriptCommands& commands);
 
 } // namespace barlo::script

@@ -48,6 +48,7 @@ void ScreenView::observeMachine() {
     subscriptions_.push_back(mac_.input().pointer().changed().connect(changed));
     subscriptions_.push_back(mac_.windowServer().changed().connect([this] {
         watchWindows();
+        followKeyWindow();
         machineChanged();
     }));
 }
@@ -57,6 +58,16 @@ void ScreenView::watchWindows() {
     for (sim::SimWindow* window : mac_.windowServer().orderedWindows()) {
         window->contentContainer()->installEventFilter(this);
     }
+}
+
+// The keyboard goes where a window that just became key is, as on a Mac,
+// even when the window was opened from the control strip.
+void ScreenView::followKeyWindow() {
+    const sim::SimWindow* key = mac_.windowServer().keyWindow();
+    if (key && key != lastKeyWindow_) {
+        setFocus();
+    }
+    lastKeyWindow_ = key;
 }
 
 bool ScreenView::eventFilter(QObject* watched, QEvent* event) {

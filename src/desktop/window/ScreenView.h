@@ -12,7 +12,8 @@
 
 namespace barlo::sim {
 class SimMac;
-}
+class SimWindow;
+} // namespace barlo::sim
 
 namespace barlo::desktop {
 
@@ -42,6 +43,7 @@ protected:
 private:
     void observeMachine();
     void watchWindows();
+    void followKeyWindow();
     void machineChanged();
     void frame();
     void scheduleFrame();
@@ -50,6 +52,7 @@ private:
 
     sim::SimMac& mac_;
     std::vector<Subscription> subscriptions_;
+    const sim::SimWindow* lastKeyWindow_ = nullptr;
     MonotonicInstant lastChange_;
     std::optional<TimerId> nextFrame_;
     Qt::MouseButtons buttons_;

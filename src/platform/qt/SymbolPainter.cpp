@@ -67,6 +67,18 @@ const std::map<std::string, Shape>& shapes() {
               p.fillRect(QRectF(box.center().x() - stroke / 2, box.top(), stroke, box.height()), Qt::black);
           }}},
         {"eye.slash", {1.2, 0.95, eyeSlash}},
+        {"magnifyingglass",
+         {1.0, 1.0,
+          [](QPainter& p, QRectF box, double stroke) {
+              const double lens = box.width() * 0.68;
+              const QRectF glass(box.left() + stroke / 2, box.top() + stroke / 2, lens - stroke, lens - stroke);
+              p.setPen(QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap));
+              p.setBrush(Qt::NoBrush);
+              p.drawEllipse(glass);
+              const double start = glass.center().x() + glass.width() / 2 * 0.7071;
+              p.drawLine(QPointF(start, start - box.left() + box.top()),
+                         QPointF(box.right() - stroke / 2, box.bottom() - stroke / 2));
+          }}},
         {"circle.fill",
          {1.0, 1.0,
           [](QPainter& p, QRectF box, double) {

@@ -29,4 +29,9 @@ constexpr bool isKeyboardEvent(EventType type) {
     return type == EventType::keyDown || type == EventType::keyUp || type == EventType::flagsChanged;
 }
 
+// A key down with ⌘: the main menu sees it before a window's widgets.
+constexpr bool isKeyEquivalent(const InputEvent& event) {
+    return event.type == EventType::keyDown && (event.flags & ModifierFlag::command) != 0;
+}
+
 } // namespace barlo::sim

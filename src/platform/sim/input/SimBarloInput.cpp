@@ -23,6 +23,8 @@ void SimBarloInput::click(int itemId, const InputEvent& event) {
     }
 }
 
+const Menu* SimBarloInput::mainMenu() const { return application_.mainMenu().get(); }
+
 SimStatusBarButton* SimBarloInput::button(int itemId) const {
     SimStatusItem* item = statusBar_.find(itemId);
     return item ? &item->button() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/InputEvent.h"
+#include "platform/Menu.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ public:
     SimEventMonitors& monitors() { return monitors_; }
     void setCurrentEvent(std::optional<InputEvent> event);
     void click(int itemId, const InputEvent& event);
+    // The menu the process installed as its main menu; null before it did.
+    const Menu* mainMenu() const;
     // The button of the process's item `itemId`, while the process holds it.
     SimStatusBarButton* button(int itemId) const;
 

@@ -130,7 +130,10 @@ void SimInput::deliver(const InputEvent& event, const EventTarget& target) {
         return;
     case Kind::window:
         if (SimWindow* window = windows_.find(target.index)) {
-            if (isKeyboardEvent(event.type)) {
+            if (isKeyEquivalent(event)) {
+                const SimBarloInput* owner = barlo(target.pid);
+                windows_.keyEquivalent(event, *window, owner ? owner->mainMenu() : nullptr);
+            } else if (isKeyboardEvent(event.type)) {
                 windows_.key(event, *window);
             } else {
                 windows_.mouse(event, *window);

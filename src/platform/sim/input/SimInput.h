@@ -51,7 +51,8 @@ class SimStatusBarButton;
 //      another app's opens that app's menu on a mouse down; the overflow
 //      button, whose left mouse down expands the overflow or closes it; a
 //      menu title, whose mouse down opens that app's menu; one of Barlo's
-//      windows (SimWindowServer). The bare menu bar, the desktop and another
+//      windows (SimWindowServer), where a key down with ⌘ goes to that
+//      process's main menu first (KeyEquivalents). The bare menu bar, the desktop and another
 //      app's keys do nothing here.
 // - After a mouse down has reached its target: anywhere but the overflow
 //   button, unless it starts a ⌘-drag, it closes an expanded overflow;

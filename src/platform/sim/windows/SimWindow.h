@@ -3,6 +3,8 @@
 #include "platform/Windows.h"
 #include "platform/sim/SimMacOnly.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -61,6 +63,11 @@ public:
     std::string identifier() const override { return identifier_; }
     void setTitle(const std::string& title) override { title_ = title; }
     void setTitleVisible(bool visible) override { titleVisible_ = visible; }
+    void setTitlebarAppearsTransparent(bool transparent) override { titlebarTransparent_ = transparent; }
+    void setStandardWindowButtonHidden(WindowButton button, bool hidden) override {
+        hiddenButtons_[static_cast<std::size_t>(button)] = hidden;
+    }
+    void setMovableByWindowBackground(bool movable) override { movableByBackground_ = movable; }
     void setFrameAutosaveName(const std::string& name) override;
     void setReleasedWhenClosed(bool released) override { releasedWhenClosed_ = released; }
     void setHidesOnDeactivate(bool hides) override { hidesOnDeactivate_ = hides; }
@@ -81,6 +88,11 @@ public:
     double alphaValue() const { return alpha_; }
     const std::string& title() const { return title_; }
     bool isTitleVisible() const { return titleVisible_; }
+    bool titlebarAppearsTransparent() const { return titlebarTransparent_; }
+    bool isStandardWindowButtonHidden(WindowButton button) const {
+        return hiddenButtons_[static_cast<std::size_t>(button)];
+    }
+    bool isMovableByWindowBackground() const { return movableByBackground_; }
     const std::string& frameAutosaveName() const { return autosaveName_; }
     bool isReleasedWhenClosed() const { return releasedWhenClosed_; }
     bool hidesOnDeactivate() const { return hidesOnDeactivate_; }
@@ -115,6 +127,9 @@ private:
     std::string identifier_;
     std::string title_;
     bool titleVisible_ = true;
+    bool titlebarTransparent_ = false;
+    std::array<bool, 3> hiddenButtons_{};
+    bool movableByBackground_ = false;
     std::string autosaveName_;
     bool releasedWhenClosed_;
     bool hidesOnDeactivate_;

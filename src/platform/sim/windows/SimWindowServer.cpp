@@ -1,6 +1,7 @@
 #include "platform/sim/windows/SimWindowServer.h"
 
 #include "platform/sim/input/InputEventKinds.h"
+#include "platform/sim/input/KeyEquivalents.h"
 
 #include <algorithm>
 
@@ -69,6 +70,14 @@ void SimWindowServer::mouse(const InputEvent& event, SimWindow& window) {
 
 void SimWindowServer::key(const InputEvent& event, SimWindow& window) {
     widgets_.key(event, *window.contentContainer());
+}
+
+void SimWindowServer::keyEquivalent(const InputEvent& event, SimWindow& window, const Menu* mainMenu) {
+    const auto character = layout_.translate(event.keyCode);
+    const MenuItem* item = mainMenu && character ? KeyEquivalents::match(*mainMenu, *character, event.flags) : nullptr;
+    if (!item || !KeyEquivalents::perform(*item, window)) {
+        key(event, window);
+    }
 }
 
 void SimWindowServer::hover(Point location) {

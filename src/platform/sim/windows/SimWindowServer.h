@@ -3,6 +3,7 @@
 #include "platform/Geometry.h"
 #include "platform/Hotkeys.h"
 #include "platform/InputEvent.h"
+#include "platform/Menu.h"
 #include "platform/core/Signal.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/system/SimScreens.h"
@@ -40,14 +41,16 @@ namespace barlo::sim {
 // - A click goes to the frontmost visible window under the pointer whose
 //   alpha is above 0 (a transparent window lets clicks through); the window
 //   becomes key and the click reaches its widgets (see WidgetInput). Key
-//   events go to the key window's widgets.
+//   events go to the key window's widgets; key equivalents go to the main
+//   menu first (see KeyEquivalents).
 // - Autosaved frames are remembered by name as long as the machine runs,
 //   across Barlo's launches.
 // - `changed` is emitted after a window is ordered, moved or released, or
 //   the key window changes.
 class SimWindowServer {
 public:
-    SimWindowServer(SimScreens& screens, const KeyboardLayout& layout) : screens_(screens), widgets_(layout) {}
+    SimWindowServer(SimScreens& screens, const KeyboardLayout& layout)
+        : screens_(screens), layout_(layout), widgets_(layout) {}
     SimWindowServer(const SimWindowServer&) = delete;
     SimWindowServer& operator=(const SimWindowServer&) = delete;
 
@@ -68,6 +71,9 @@ public:
     // Input from SimInput; locations in accessibility space.
     void mouse(const InputEvent& event, SimWindow& window);
     void key(const InputEvent& event, SimWindow& window);
+    // A key down with ⌘ for `window`, whose process has `mainMenu`: the
+    // menu first, then the widgets (see KeyEquivalents).
+    void keyEquivalent(const InputEvent& event, SimWindow& window, const Menu* mainMenu);
     void hover(Point location);
     void userClickedElsewhere();
 
@@ -89,6 +95,7 @@ private:
     void publishKeyFrame();
 
     SimScreens& screens_;
+    const KeyboardLayout& layout_;
     WidgetInput widgets_;
     std::vector<SimWindow*> windows_; // every attached window
     std::vector<SimWindow*> order_;   // visible, front to back

@@ -1,0 +1,74 @@
+#include "search/MenuBarSearchModel.h"
+
+#include <algorithm>
+
+namespace barlo {
+
+MenuBarSearchModel::MenuBarSearchModel(Platform& platform)
+    : loop_(platform.runLoop), accessibility_(platform), scanner_(platform), trusted_(accessibility_.isTrusted()) {}
+
+void MenuBarSearchModel::setQuery(std::string query) {
+    query_.set(std::move(query));
+    selection_.set(0);
+}
+
+void MenuBarSearchModel::setItems(std::vector<MenuBarItemInfo> items) {
+    std::vector<SearchableItem> prepared;
+    prepared.reserve(items.size());
+    for (const MenuBarItemInfo& item : items) {
+        prepared.push_back(searchable(item));
+    }
+    searchable_ = std::move(prepared);
+    items_.set(std::move(items));
+}
+
+Task<> MenuBarSearchModel::refresh(WeakPtr<MenuBarSearchModel> model) {
+    MenuBarSearchModel* self = model.get();
+    if (!self) {
+        co_return;
+    }
+    self->trusted_.set(self->accessibility_.isTrusted());
+    if (!self->trusted_.get()) {
+        self->setItems({});
+        co_return;
+    }
+    self->isScanning_.set(true);
+    auto scanning = self->scanner_.scan();
+    MenuBarItemScanner::Scan scan = co_await scanning;
+    self = model.get();
+    if (!self) {
+        co_return;
+    }
+    if (self->index_) {
+        self->index_->items.set(scan.items);
+        self->index_->lastScan.set(self->loop_.wallNow());
+    }
+    std::vector<MenuBarItemInfo> displayed;
+    std::copy_if(scan.items.begin(), scan.items.end(), std::back_inserter(displayed),
+                 [](const MenuBarItemInfo& item) { return item.isDisplayed; });
+    self->setItems(std::move(displayed));
+    self->isScanning_.set(false);
+}
+
+void MenuBarSearchModel::moveSelection(int step) {
+    const int count = static_cast<int>(results().size());
+    if (count == 0) {
+        return;
+    }
+    selection_.set(std::clamp(selection_.get() + step, 0, count - 1));
+}
+
+void MenuBarSearchModel::activateSelection() {
+    const SearchResults current = results();
+    const int position = selection_.get();
+    if (position >= 0 && position < static_cast<int>(current.size())) {
+        onActivate_.emit(*current[static_cast<std::size_t>(position)]);
+    }
+}
+
+void MenuBarSearchModel::choose(int position) {
+    selection_.set(position);
+    activateSelection();
+}
+
+} // namespace barlo

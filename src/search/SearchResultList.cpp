@@ -1,0 +1,172 @@
+#include "search/SearchResultList.h"
+
+#include "platform/qt/PixelImageConversion.h"
+#include "platform/qt/SystemStyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace barlo {
+
+namespace {
+
+constexpr const char* hiddenBadge = "Hidden";
+constexpr int nameGap = 1;
+// White at 80 % on the accent colour.
+const QColor selectedSecondary(255, 255, 255, 204);
+
+QString subtitleOf(const MenuBarItemInfo& item) {
+    return item.id.title.empty() || item.id.title == item.appName ? QString() : QString::fromStdString(item.id.title);
+}
+
+const PixelImage* iconOf(const MenuBarItemInfo& item) {
+    return item.icon ? std::get_if<PixelImage>(&*item.icon) : nullptr;
+}
+
+} // namespace
+
+SearchResultRows::SearchResultRows(const MenuBarSearchModel& model, QObject* parent)
+    : QAbstractListModel(parent), model_(model) {
+    subscriptions_.push_back(model_.query().observe([this](const std::string&) { reload(); }));
+    subscriptions_.push_back(model_.items().observe([this](const auto&) { reload(); }));
+    reload();
+}
+
+void SearchResultRows::reload() {
+    beginResetModel();
+    rows_ = model_.results();
+    endResetModel();
+}
+
+int SearchResultRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+QVariant SearchResultRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) {
+        return {};
+    }
+    const MenuBarItemInfo& item = *rows_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(item.appName);
+    case subtitleRole:
+        return subtitleOf(item);
+    case hiddenRole:
+        return item.isHidden;
+    case Qt::DecorationRole:
+        if (const PixelImage* icon = iconOf(item)) {
+            return toQImage(*icon);
+        }
+        return {};
+    case Qt::AccessibleTextRole: {
+        // The row is one element: what it shows, in reading order.
+        QStringList parts{QString::fromStdString(item.appName)};
+        if (const QString subtitle = subtitleOf(item); !subtitle.isEmpty()) {
+            parts << subtitle;
+        }
+        if (item.isHidden) {
+            parts << hiddenBadge;
+        }
+        return parts.join(", ");
+    }
+    default:
+        return {};
+    }
+}
+
+void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    const bool selected = (option.state & QStyle::State_Selected) != 0;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF row = option.rect;
+    if (selected) {
+        QPainterPath shape;
+        shape.addRoundedRect(row, cornerRadius, cornerRadius);
+        painter->fillPath(shape, SystemStyle::accent());
+    }
+    double x = row.left() + horizontalPadding;
+    const QImage icon = index.data(Qt::DecorationRole).value<QImage>();
+    if (!icon.isNull()) {
+        painter->drawImage(QRectF(x, row.center().y() - iconSize / 2.0, iconSize, iconSize), icon);
+        x += iconSize + spacing;
+    }
+
+    const QString subtitle = index.data(SearchResultRows::subtitleRole).toString();
+    const bool hidden = index.data(SearchResultRows::hiddenRole).toBool();
+    const QFontMetricsF nameMetrics(SystemStyle::body());
+    const QFontMetricsF captionMetrics(SystemStyle::caption());
+    const double badgeWidth = hidden ? captionMetrics.horizontalAdvance(hiddenBadge) : 0;
+    const double namesRight = row.right() - horizontalPadding - (hidden ? badgeWidth + spacing : 0);
+    const double namesHeight = nameMetrics.height() + (subtitle.isEmpty() ? 0 : nameGap + captionMetrics.height());
+    double y = row.center().y() - namesHeight / 2;
+
+    painter->setFont(SystemStyle::body());
+    painter->setPen(selected ? QColor(Qt::white) : SystemStyle::primaryLabel());
+    const QRectF nameBox(x, y, namesRight - x, nameMetrics.height());
+    painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
+                      nameMetrics.elidedText(index.data().toString(), Qt::ElideRight, nameBox.width()));
+    painter->setFont(SystemStyle::caption());
+    if (!subtitle.isEmpty()) {
+        y += nameMetrics.height() + nameGap;
+        painter->setPen(selected ? selectedSecondary : SystemStyle::secondaryLabel());
+        const QRectF titleBox(x, y, namesRight - x, captionMetrics.height());
+        painter->drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
+                          captionMetrics.elidedText(subtitle, Qt::ElideRight, titleBox.width()));
+    }
+    if (hidden) {
+        painter->setPen(selected ? selectedSecondary : SystemStyle::tertiaryLabel());
+        painter->drawText(QRectF(row.right() - horizontalPadding - badgeWidth, row.top(), badgeWidth, row.height()),
+                          Qt::AlignRight | Qt::AlignVCenter, hiddenBadge);
+    }
+    painter->restore();
+}
+
+QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    const QFontMetricsF nameMetrics(SystemStyle::body());
+    const QFontMetricsF captionMetrics(SystemStyle::caption());
+    double names = nameMetrics.height();
+    if (!index.data(SearchResultRows::subtitleRole).toString().isEmpty()) {
+        names += nameGap + captionMetrics.height();
+    }
+    const bool hasIcon = !index.data(Qt::DecorationRole).value<QImage>().isNull();
+    const double content = std::max(names, hasIcon ? double(iconSize) : 0.0);
+    return {option.rect.width(), static_cast<int>(std::ceil(content)) + 2 * verticalPadding};
+}
+
+SearchResultList::SearchResultList(MenuBarSearchModel& model, QWidget* parent)
+    : QListView(parent), model_(model), rows_(model, this) {
+    // Rows 2 points apart, 6 points of padding around the column.
+    constexpr int rowGap = 2;
+    constexpr int columnPadding = 6;
+    setModel(&rows_);
+    setItemDelegate(new SearchResultDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setSpacing(rowGap);
+    setViewportMargins(columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setUniformItemSizes(false);
+    viewport()->setAutoFillBackground(false);
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { model_.choose(index.row()); });
+    connect(&rows_, &QAbstractItemModel::modelReset, this, [this] { followSelection(); });
+    subscriptions_.push_back(model_.selection().observe([this](int) { followSelection(); }));
+    followSelection();
+}
+
+void SearchResultList::followSelection() {
+    const QModelIndex selected = rows_.index(model_.selection().get());
+    if (!selected.isValid()) {
+        clearSelection();
+        return;
+    }
+    selectionModel()->setCurrentIndex(selected, QItemSelectionModel::ClearAndSelect);
+    scrollTo(selected, QAbstractItemView::EnsureVisible);
+}
+
+} // namespace barlo
