@@ -4,10 +4,16 @@
 //   barlo quit       ends the running Barlo process
 //   barlo relaunch   ends it and starts a new process on the same machine and home
 //   print state      one line: isHidden=… showsAll=… divider=… alwaysHiddenDivider=… holdsShown=…
+//   move item BUNDLE "Title" to hidden|shown
+//                    records the request and asks Barlo's item mover to move
+//                    the app's item; returns when the move has ended (time
+//                    passes meanwhile)
+//   print mover      one line: isBusy=… lastError=none, or lastError="…"
 #include "desktop/script/ScriptCommands.h"
 
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
+#include "moving/MenuBarItemMover.h"
 #include "platform/NumberFormat.h"
 
 #include <cmath>
@@ -15,6 +21,10 @@
 namespace barlo::script {
 
 namespace {
+
+// A move takes a few seconds; one that never ends fails the line.
+constexpr Duration moveLimit = std::chrono::seconds(60);
+constexpr Duration moveStep = std::chrono::milliseconds(1);
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
@@ -47,6 +57,21 @@ std::string stateText(ScriptSession& session, const std::vector<std::string>& wo
            " holdsShown=" + formatInteger(controller.holdsShown()) + "\n";
 }
 
+std::string moverText(ScriptSession& session, const std::vector<std::string>& words) {
+    if (!words.empty()) {
+        throw ScriptFailure("mover takes no words");
+    }
+    const MenuBarItemMover& mover = runningController(session).itemMover();
+    const auto& error = mover.lastError.get();
+    return "isBusy=" + flag(mover.isBusy.get()) + " lastError=" + (error ? "\"" + *error + "\"" : "none") + "\n";
+}
+
+Task<> moveThenMark(MenuBarItemMover* mover, MenuBarItemID id, bool toHidden, bool* ended) {
+    auto moving = mover->move(std::move(id), toHidden);
+    co_await moving;
+    *ended = true;
+}
+
 void barlo(ScriptContext& context, ScriptArguments& args) {
     ScriptSession& session = context.session;
     const std::string verb = args.word("launch, quit or relaunch");
@@ -74,9 +99,35 @@ void barlo(ScriptContext& context, ScriptArguments& args) {
 
 } // namespace
 
+// As the lists that move items do: the request is recorded, then carried out.
+void moveItem(ScriptContext& context, ScriptArguments& args) {
+    ScriptSession& session = context.session;
+    MenuBarItemID id{.bundleID = args.word("a bundle identifier"), .title = args.text("the item's title")};
+    if (!args.accept("to")) {
+        throw ScriptFailure("expected `to hidden` or `to shown`");
+    }
+    const std::string side = args.word("hidden or shown");
+    args.end();
+    if (side != "hidden" && side != "shown") {
+        throw ScriptFailure("unknown side \"" + side + "\": use hidden or shown");
+    }
+    const bool toHidden = side == "hidden";
+    MenuBarItemMover& mover = runningController(session).itemMover();
+    mover.store.setHidden(id, toHidden);
+    bool ended = false;
+    const TaskHandle moving = spawn(session.mac().runLoop(), moveThenMark(&mover, std::move(id), toHidden, &ended));
+    for (Duration waited{0}; !ended; waited += moveStep) {
+        if (waited > moveLimit) {
+            throw ScriptFailure("the move never ended");
+        }
+        session.wait(moveStep);
+    }
+}
+
 void addBarloCommands(ScriptCommands& commands) {
     commands.addCommand("barlo", barlo);
     commands.addTopic("state", stateText);
+    commands.addTopic("mover", moverText);
 }
 
 } // namespace barlo::script

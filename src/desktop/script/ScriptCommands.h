@@ -51,5 +51,7 @@ void addItemCommands(ScriptCommands& commands);
 void addUserCommands(ScriptCommands& commands);
 void addScreenTopics(ScriptCommands& commands);
 void addBarloCommands(ScriptCommands& commands);
+// `move item BUNDLE "Title" to hidden|shown`, after the word `item`.
+void moveItem(ScriptContext& context, ScriptArguments& args);
 
 } // namespace barlo::script
