@@ -21,9 +21,8 @@ void AppDelegate::applicationDidFinishLaunching() {
     Platform& platform = process_.platform();
     platform.application.setMainMenu(makeMainMenu());
     Preferences& preferences = process_.preferences();
-    menuBarController_ =
-        std::make_unique<MenuBarController>(platform, preferences, process_.ownApplicationElement(),
-                                            process_.itemArrangementStore());
+    menuBarController_ = std::make_unique<MenuBarController>(platform, preferences, process_.ownApplicationElement(),
+                                                             process_.itemArrangementStore());
     process_.automation().connect(*menuBarController_);
     process_.updater();
     applyFirstLaunchRule();

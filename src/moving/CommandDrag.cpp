@@ -28,7 +28,8 @@ std::vector<Phase> phases(Point start, double targetX) {
         // further pause before the release.
         const bool last = k == CommandDrag::steps;
         const double x = last ? targetX : start.x + (targetX - start.x) * k / CommandDrag::steps;
-        gesture.push_back({EventType::leftMouseDragged, {x, start.y},
+        gesture.push_back({EventType::leftMouseDragged,
+                           {x, start.y},
                            last ? CommandDrag::stepPause + CommandDrag::phasePause : CommandDrag::stepPause});
     }
     gesture.push_back({EventType::leftMouseUp, {targetX, start.y}, CommandDrag::keyPause});

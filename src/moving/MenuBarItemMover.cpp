@@ -11,7 +11,8 @@ namespace barlo {
 namespace {
 
 const MenuBarItemInfo* findItem(const std::vector<MenuBarItemInfo>& items, const MenuBarItemID& id) {
-    const auto found = std::find_if(items.begin(), items.end(), [&id](const MenuBarItemInfo& item) { return item.id == id; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [&id](const MenuBarItemInfo& item) { return item.id == id; });
     return found == items.end() ? nullptr : &*found;
 }
 
@@ -37,8 +38,8 @@ std::string MenuBarItemMover::refusedMessage(std::string_view appName) {
 
 MenuBarItemMover::MenuBarItemMover(Platform& platform, ItemArrangementStore& arrangementStore,
                                    HiddenSection& controller, MenuBarItemIndex& index)
-    : store(arrangementStore), platform_(platform), controller_(controller), index_(index),
-      accessibility_(platform), scanner_(platform), log_(platform.log, "drag"), events_(&platform.quartzEvents) {}
+    : store(arrangementStore), platform_(platform), controller_(controller), index_(index), accessibility_(platform),
+      scanner_(platform), log_(platform.log, "drag"), events_(&platform.quartzEvents) {}
 
 void MenuBarItemMover::setItems(std::vector<MenuBarItemInfo> list) {
     if (accessibility_.isTrusted()) {

@@ -83,9 +83,9 @@ protected:
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
-                                                         process().ownApplicationElement(),
-                                                         process().itemArrangementStore());
+        controller =
+            std::make_unique<MenuBarController>(services().platform(), process().preferences(),
+                                                process().ownApplicationElement(), process().itemArrangementStore());
         recordRequests(*controller);
         return *controller;
     }

@@ -125,8 +125,9 @@ TEST_P(CommandDragDirections, PressesCommandDragsInTwentyStepsOntoTheTargetAndRe
     EXPECT_EQ(seen[24].event.keyCode, 55);
 
     const Duration release = firstStep + 20 * CommandDrag::stepPause + CommandDrag::phasePause;
-    const std::vector<Duration> phases{Duration{0}, CommandDrag::keyPause, CommandDrag::keyPause + CommandDrag::phasePause,
-                                       release, release + CommandDrag::keyPause};
+    const std::vector<Duration> phases{Duration{0}, CommandDrag::keyPause,
+                                       CommandDrag::keyPause + CommandDrag::phasePause, release,
+                                       release + CommandDrag::keyPause};
     const std::vector<std::size_t> at{0, 1, 2, 23, 24};
     for (std::size_t i = 0; i < at.size(); ++i) {
         EXPECT_EQ(seen[at[i]].at, phases[i]) << "event " << at[i];
@@ -170,8 +171,9 @@ TEST_F(CommandDragTest, EventsThatCannotBeCreatedAreLeftOutButThePausesStillHapp
 
 TEST_F(CommandDragTest, TheGestureStopsPostingOnceBarloHasEnded) {
     auto owner = std::make_unique<WeakPtrFactory<QuartzEvents>>(&services().platform().quartzEvents);
-    TaskHandle gesture = spawn(loop(), commandDrag(owner->getWeakPtr(), &loop(),
-                                                   Logger(services().platform().log, "drag"), {{1296, 0}, {22, 24}}, 1246));
+    TaskHandle gesture =
+        spawn(loop(), commandDrag(owner->getWeakPtr(), &loop(), Logger(services().platform().log, "drag"),
+                                  {{1296, 0}, {22, 24}}, 1246));
     loop().fastForwardBy(seconds(0.1));
     ASSERT_EQ(seen.size(), 2U);
     owner.reset();

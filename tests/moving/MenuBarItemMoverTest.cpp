@@ -32,7 +32,8 @@ protected:
             const auto in = entry.text.rfind(" in ");
             double took = 0;
             const char* first = entry.text.data() + in + 4;
-            EXPECT_EQ(std::from_chars(first, entry.text.data() + entry.text.size(), took).ec, std::errc()) << entry.text;
+            EXPECT_EQ(std::from_chars(first, entry.text.data() + entry.text.size(), took).ec, std::errc())
+                << entry.text;
             times.push_back(entry.time - seconds(took) - since);
         }
         return times;
@@ -418,40 +419,40 @@ TEST_P(MenuBarItemMoverMessages, SaysWhyTheItemDidNotMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MenuBarItemMoverMessages,
-    ::testing::Values(
-        MessageCase{"noSuchItem",
-                    [](MenuBarItemMoverTest& test, sim::SimMac&) {
-                        auto& self = static_cast<MenuBarItemMoverMessages&>(test);
-                        self.startOnLaptop();
-                        return self.idOf("com.example.tunnel", "Tunnel Two");
-                    },
-                    "Could not find that item in the menu bar."},
-        MessageCase{"withoutAccessibility",
-                    [](MenuBarItemMoverTest& test, sim::SimMac& mac) {
-                        auto& self = static_cast<MenuBarItemMoverMessages&>(test);
-                        self.startOnLaptop();
-                        mac.accessibility().setTrusted(false);
-                        return self.idOf("com.example.tunnel", "Tunnel");
-                    },
-                    "Could not find that item in the menu bar."},
-        MessageCase{"dividerNotFound",
-                    [](MenuBarItemMoverTest& test, sim::SimMac& mac) {
-                        auto& self = static_cast<MenuBarItemMoverMessages&>(test);
-                        self.startOnLaptop();
-                        mac.accessibility().withholdAttribute(self.dividerId(), "AXTitle");
-                        return self.idOf("com.example.tunnel", "Tunnel");
-                    },
-                    "Could not find that item in the menu bar."},
-        MessageCase{"hiddenByItsApp",
-                    [](MenuBarItemMoverTest& test, sim::SimMac& mac) {
-                        auto& self = static_cast<MenuBarItemMoverMessages&>(test);
-                        self.startOnBareMachine();
-                        // Too long for any menu bar: off the bar, and no overflow to sit in.
-                        mac.launchApplication({.bundleIdentifier = "com.example.ghost", .localizedName = "Ghost"},
-                                              {{.title = "Ghost", .length = 12000}});
-                        return self.idOf("com.example.ghost", "Ghost");
-                    },
-                    "Ghost is not in the menu bar right now; its own app is hiding it."}),
+    ::testing::Values(MessageCase{"noSuchItem",
+                                  [](MenuBarItemMoverTest& test, sim::SimMac&) {
+                                      auto& self = static_cast<MenuBarItemMoverMessages&>(test);
+                                      self.startOnLaptop();
+                                      return self.idOf("com.example.tunnel", "Tunnel Two");
+                                  },
+                                  "Could not find that item in the menu bar."},
+                      MessageCase{"withoutAccessibility",
+                                  [](MenuBarItemMoverTest& test, sim::SimMac& mac) {
+                                      auto& self = static_cast<MenuBarItemMoverMessages&>(test);
+                                      self.startOnLaptop();
+                                      mac.accessibility().setTrusted(false);
+                                      return self.idOf("com.example.tunnel", "Tunnel");
+                                  },
+                                  "Could not find that item in the menu bar."},
+                      MessageCase{"dividerNotFound",
+                                  [](MenuBarItemMoverTest& test, sim::SimMac& mac) {
+                                      auto& self = static_cast<MenuBarItemMoverMessages&>(test);
+                                      self.startOnLaptop();
+                                      mac.accessibility().withholdAttribute(self.dividerId(), "AXTitle");
+                                      return self.idOf("com.example.tunnel", "Tunnel");
+                                  },
+                                  "Could not find that item in the menu bar."},
+                      MessageCase{"hiddenByItsApp",
+                                  [](MenuBarItemMoverTest& test, sim::SimMac& mac) {
+                                      auto& self = static_cast<MenuBarItemMoverMessages&>(test);
+                                      self.startOnBareMachine();
+                                      // Too long for any menu bar: off the bar, and no overflow to sit in.
+                                      mac.launchApplication(
+                                          {.bundleIdentifier = "com.example.ghost", .localizedName = "Ghost"},
+                                          {{.title = "Ghost", .length = 12000}});
+                                      return self.idOf("com.example.ghost", "Ghost");
+                                  },
+                                  "Ghost is not in the menu bar right now; its own app is hiding it."}),
     CaseName());
 
 struct RefreshCase {
@@ -496,8 +497,7 @@ TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTru
 }
 
 INSTANTIATE_TEST_SUITE_P(Permission, MenuBarItemMoverRefresh,
-                         ::testing::Values(RefreshCase{"trusted", true}, RefreshCase{"untrusted", false}),
-                         CaseName());
+                         ::testing::Values(RefreshCase{"trusted", true}, RefreshCase{"untrusted", false}), CaseName());
 
 TEST_F(MenuBarItemMoverTest, TheControllerMakesOneMoverOnFirstUse) {
     startOnLaptop();

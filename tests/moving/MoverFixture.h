@@ -109,7 +109,8 @@ protected:
         return lines;
     }
     long drags() {
-        return std::ranges::count_if(logLines("drag"), [](const std::string& line) { return line.starts_with("info: ⌘-drag"); });
+        return std::ranges::count_if(logLines("drag"),
+                                     [](const std::string& line) { return line.starts_with("info: ⌘-drag"); });
     }
     bool logged(const std::string& category, const std::string& line) {
         return std::ranges::count(logLines(category), line) > 0;

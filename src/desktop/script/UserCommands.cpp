@@ -1,7 +1,8 @@
 // The user at the machine; each command lets what it did arrive (no time passes):
 //   click [MODIFIERS] TARGET    rightclick [MODIFIERS] TARGET    hover TARGET
 //   cmddrag TARGET to X | to left-of TARGET | to right-of TARGET
-//   move X Y (`move item …` asks Barlo to move an item; see BarloCommands)   key COMBO   type "text"   choose "Menu item title"
+//   move X Y   key COMBO   type "text"   choose "Menu item title"
+//   move item BUNDLE "Title" to hidden|shown   (asks Barlo's item mover; see BarloCommands)
 //   open URL   shortcut "Title"   save-panel PATH|cancel   (the next save panel's answer)
 // MODIFIERS are words of ⌃ ⌥ ⇧ ⌘; points are in accessibility coordinates.
 #include "desktop/script/KeyCombo.h"
