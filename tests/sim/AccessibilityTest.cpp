@@ -627,6 +627,9 @@ TEST_F(AccessibilityHitTest, AWithheldOverflowButtonIsNeitherListedNorHitUntilIt
     mac->user().click(button);
     loop().runUntilIdle();
     EXPECT_TRUE(area().isOverflowExpanded()) << "the button stands and takes the click";
+    mac->user().click({700, 500}); // closes the overflow
+    loop().runUntilIdle();
+    ASSERT_FALSE(area().isOverflowExpanded());
 
     loop().fastForwardBy(1ms);
     ASSERT_EQ(extras(agent).size(), 1U);
