@@ -125,9 +125,10 @@ TEST_F(MenuBarItemMoverTest, MovingWhileCollapsedWidensTheDividerWaitsMovesAndCo
     expectPointerRestored(rest);
 }
 
-// Out of reach once collapsed needs a divider wide enough for the new
-// arrangement; the overflow watch renews it when it hears of the move's end.
-TEST_F(MenuBarItemMoverTest, AnItemMovedIntoTheHiddenSectionStaysThereAndTheMoveEndIsAnnounced) {
+// The collapsed width hid everything before the move; with the icon gone
+// from the right of the divider it would leave room for it, so the overflow
+// watch checks as soon as it hears of the move's end.
+TEST_F(MenuBarItemMoverTest, AnItemMovedIntoTheHiddenSectionIsOutOfReachOnceItCollapsesAgain) {
     startOnLaptop();
     ASSERT_TRUE(itemIn(scan(), tunnel)->isReachable);
     std::vector<Mover::Move> ended;
@@ -143,6 +144,7 @@ TEST_F(MenuBarItemMoverTest, AnItemMovedIntoTheHiddenSectionStaysThereAndTheMove
     const auto moved = itemIn(scan(), tunnel);
     ASSERT_TRUE(moved);
     EXPECT_TRUE(moved->isHidden);
+    EXPECT_FALSE(moved->isReachable);
     EXPECT_TRUE(controller->state().isHidden);
     EXPECT_EQ(controller->holdsShown(), 0);
     // The mover's post-move scan, which saw the icons held on screen, is the index's.
