@@ -59,10 +59,9 @@ public:
         sim::installBarePreset(*mac_);
         mac_->accessibility().setTrusted(true);
         running_.startWithoutEntry(*mac_);
-        controller_ =
-            std::make_unique<MenuBarController>(running_.services()->platform(), running_.process()->preferences(),
-                                                running_.process()->featureTips(),
-                                                running_.process()->ownApplicationElement());
+        controller_ = std::make_unique<MenuBarController>(
+            running_.services()->platform(), running_.process()->preferences(), running_.process()->featureTips(),
+            running_.process()->ownApplicationElement(), running_.process()->itemArrangementStore());
         mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
         controller_->toggle();
         mac_->launchApplication({.bundleIdentifier = "com.example.hidden"},

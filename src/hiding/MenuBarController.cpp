@@ -4,6 +4,7 @@
 #include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
 #include "triggers/MenuBarStripGeometry.h"
+#include "moving/MenuBarItemMover.h"
 #include "platform/core/Sleep.h"
 
 #include <cmath>
@@ -25,17 +26,24 @@ bool asksForMenu(const std::optional<InputEvent>& event) {
     return event && (event->type == EventType::rightMouseUp || (event->flags & ModifierFlag::control) != 0);
 }
 
+Task<std::unique_ptr<SectionHold>> holdingShown(WeakPtr<MenuBarController> controller) {
+    auto taking = MenuBarController::takeHold(std::move(controller));
+    MenuBarController::Hold hold = co_await taking;
+    co_return std::make_unique<MenuBarController::Hold>(std::move(hold));
+}
+
 } // namespace
 
 MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
-                                     const AXUIElement& ownApplicationElement)
+                                     const AXUIElement& ownApplicationElement,
+                                     ItemArrangementStore& itemArrangementStore)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
       platform_(platform), featureTips_(featureTips), ownApplicationElement_(ownApplicationElement),
       log_(platform.log, "menubar"),
       hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
       revealPolicy_(*this, platform, sharedPreferences),
       collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
-      overflowWatch_(*this, platform, collapseSequence_) {
+      overflowWatch_(*this, platform, collapseSequence_), itemArrangementStore_(itemArrangementStore) {
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
     glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
@@ -294,6 +302,24 @@ Task<MenuBarController::Hold> MenuBarController::takeHold(WeakPtr<MenuBarControl
     }
     co_return std::move(hold);
 }
+
+Task<std::unique_ptr<SectionHold>> MenuBarController::holdShown() { return holdingShown(weakPtr()); }
+
+MenuBarItemMover& MenuBarController::itemMover() {
+    if (!itemMover_) {
+        itemMover_ = std::make_unique<MenuBarItemMover>(platform_, itemArrangementStore_, *this, itemIndex);
+        // An icon moved into the hidden section may fit beside a collapsed
+        // width that hid everything before: the watch checks at once.
+        observations_.push_back(itemMover_->moveEnded().connect([this](const MenuBarItemMover::Move& move) {
+            if (move.toHidden) {
+                overflowWatch_.itemMoveDidEnd();
+            }
+        }));
+    }
+    return *itemMover_;
+}
+
+bool MenuBarController::isItemMoverBusy() const { return itemMover_ && itemMover_->isBusy.get(); }
 
 void MenuBarController::releaseHold(bool takenWhileHidden) {
     const bool last = holdsShown_-- == 1;

@@ -3,6 +3,7 @@
 #include "hiding/HidingLibrary.h"
 
 #include "discovery/DividerTitles.h"
+#include "discovery/ItemArrangementStore.h"
 #include "discovery/MenuBarItemIndex.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/CollapseSequence.h"
@@ -13,6 +14,7 @@
 #include "hiding/RevealPolicy.h"
 #include "hiding/SectionControl.h"
 #include "hiding/ToastAnchor.h"
+#include "moving/HiddenSection.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/core/Signal.h"
@@ -31,10 +33,12 @@
 
 namespace barlo {
 
+class MenuBarItemMover;
+
 // The heart of Barlo: the divider status items and the hidden/shown state of
 // the icons left of them. Every request becomes one assignment of `state`
 // followed by applyState(), which makes the status items match it.
-class MenuBarController : public SectionControl, private CollapsingDivider {
+class MenuBarController final : public SectionControl, public HiddenSection, private CollapsingDivider {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
@@ -51,7 +55,7 @@ public:
 
     // Keeps the hidden section on screen while it lives (the mover's work);
     // the last one released on a section collapsed meanwhile collapses it again.
-    class Hold {
+    class Hold final : public SectionHold {
     public:
         Hold(WeakPtr<MenuBarController> controller, bool takenWhileHidden)
             : controller_(std::move(controller)), takenWhileHidden_(takenWhileHidden) {}
@@ -59,7 +63,7 @@ public:
         Hold& operator=(Hold&&) = delete;
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
-        ~Hold();
+        ~Hold() override;
 
     private:
         WeakPtr<MenuBarController> controller_;
@@ -69,9 +73,10 @@ public:
     // Runs the creation sequence: the divider enters the menu bar and the
     // hidden section starts collapsing. `ownApplicationElement` is Barlo's
     // own accessibility element, through which it reads its dividers' frames;
-    // `featureTips` learns that search was opened.
+    // `featureTips` learns that search was opened; the item mover, made on
+    // first use, works over `itemArrangementStore`.
     MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
-                      const AXUIElement& ownApplicationElement);
+                      const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
@@ -79,7 +84,7 @@ public:
     const HidingState& state() const override { return state_; }
     bool isRunning() const override { return isRunning_; }
     int holdsShown() const override { return holdsShown_; }
-    StatusItem& separatorItem() { return *separatorItem_; }
+    StatusItem& separatorItem() override { return *separatorItem_; }
     // Present exactly while the always-hidden section is on.
     StatusItem* alwaysHiddenItem() { return alwaysHiddenItem_.get(); }
     DividerGlyphView& glyph() { return *glyph_; }
@@ -127,6 +132,12 @@ public:
 
     // Waits holdSettle when this hold is the one that brings the icons back.
     static Task<Hold> takeHold(WeakPtr<MenuBarController> controller);
+    // The same hold, as the item mover takes it.
+    Task<std::unique_ptr<SectionHold>> holdShown() override;
+    // Made on first use.
+    MenuBarItemMover& itemMover();
+    // True while the item mover moves an item; asking does not make one.
+    bool isItemMoverBusy() const;
     // Where toasts appear; `overflowButton` is the system overflow button's
     // last known frame (accessibility space).
     ToastAnchor toastAnchor(const std::optional<Rect>& overflowButton) const;
@@ -177,6 +188,8 @@ private:
     RevealPolicy revealPolicy_;
     CollapseSequence collapseSequence_;
     OverflowWatch overflowWatch_;
+    ItemArrangementStore& itemArrangementStore_;
+    std::unique_ptr<MenuBarItemMover> itemMover_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
     Signal<std::optional<Point>> menuRequested_;

@@ -84,7 +84,8 @@ protected:
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
         controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
-                                                         process().featureTips(), process().ownApplicationElement());
+                                                         process().featureTips(), process().ownApplicationElement(),
+                                                         process().itemArrangementStore());
         recordRequests(*controller);
         return *controller;
     }

@@ -611,6 +611,32 @@ TEST_F(AccessibilityHitTest, TheSystemAnswersForTheOverflowButton) {
     EXPECT_EQ(executor().lastCost(), AccessibilitySnapshot::systemLatency);
 }
 
+TEST_F(AccessibilityHitTest, AWithheldOverflowButtonIsNeitherListedNorHitUntilItsTimeHasPassedYetTakesClicks) {
+    const pid_t agent = pidOf("com.apple.MenuBarAgent");
+    area().setLength(item, 1300, false);
+    const Point button = area().overflowButton()->frame.center();
+
+    server().withholdOverflowButtonFor(900ms);
+    loop().fastForwardBy(500ms);
+    server().withholdOverflowButtonFor(900ms); // starts the time afresh
+    loop().fastForwardBy(899ms);
+    EXPECT_TRUE(extras(agent).empty());
+    const Hit withheld = hitAt(button);
+    ASSERT_EQ(withheld.error, AXError::success);
+    EXPECT_EQ(roleOf(withheld.element), "AXMenuBar") << "the bare menu bar";
+    mac->user().click(button);
+    loop().runUntilIdle();
+    EXPECT_TRUE(area().isOverflowExpanded()) << "the button stands and takes the click";
+    mac->user().click({700, 500}); // closes the overflow
+    loop().runUntilIdle();
+    ASSERT_FALSE(area().isOverflowExpanded());
+
+    loop().fastForwardBy(1ms);
+    ASSERT_EQ(extras(agent).size(), 1U);
+    EXPECT_EQ(frameOf(extras(agent)[0]), area().overflowButton()->frame);
+    EXPECT_EQ(pidOfElement(hitAt(area().overflowButton()->frame.center()).element), agent);
+}
+
 TEST_F(AccessibilityHitTest, AMenuTitleIsTheFrontmostAppsUntilAnotherAppComesToTheFront) {
     const Hit menu = hitAt({30, 12});
     ASSERT_EQ(menu.error, AXError::success);

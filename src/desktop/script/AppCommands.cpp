@@ -4,6 +4,7 @@
 //   app activate BUNDLE
 //   app quit BUNDLE
 //   app item BUNDLE add "Title" [width W] | remove "Title" | rename "Old" "New" | hide "Title" | show "Title"
+//                   | immovable "Title" | movable "Title"   (whether the system lets a ⌘-drag move it)
 #include "desktop/script/ScriptCommands.h"
 
 #include "platform/sim/SimMac.h"
@@ -72,7 +73,7 @@ void changeItem(sim::SimMac& mac, ScriptArguments& args) {
     const std::string bundle = args.word("a bundle identifier");
     const pid_t pid = runningApp(mac, bundle).pid;
     sim::StatusArea& area = mac.menuBar().statusArea();
-    const std::string verb = args.word("add, remove, rename, hide or show");
+    const std::string verb = args.word("add, remove, rename, hide, show, immovable or movable");
     const std::string title = args.text("the item's title");
     if (verb == "add") {
         sim::StatusAreaEntry item;
@@ -95,6 +96,8 @@ void changeItem(sim::SimMac& mac, ScriptArguments& args) {
         area.remove(id);
     } else if (verb == "hide" || verb == "show") {
         area.setShown(id, verb == "show");
+    } else if (verb == "immovable" || verb == "movable") {
+        mac.input().drag().setMovable(id, verb == "movable");
     } else {
         throw ScriptFailure("unknown item verb \"" + verb + "\"");
     }

@@ -6,11 +6,18 @@
 //   print state      one line: isHidden=… showsAll=… divider=… alwaysHiddenDivider=… holdsShown=…
 //   hotkey set toggle|search COMBO   hotkey clear toggle|search
 //                    sets one of Barlo's two hotkeys, as its settings would
+//   move item BUNDLE "Title" to hidden|shown
+//                    records the request and asks Barlo's item mover to move
+//                    the app's item; returns when the move has ended (time
+//                    passes meanwhile)
+//   print mover      one line: isBusy=… lastError=none, or lastError="…"
+
 #include "desktop/script/KeyCombo.h"
 #include "desktop/script/ScriptCommands.h"
 
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
+#include "moving/MenuBarItemMover.h"
 #include "platform/NumberFormat.h"
 #include "platform/sim/SimMac.h"
 
@@ -19,6 +26,10 @@
 namespace barlo::script {
 
 namespace {
+
+// A move takes a few seconds; one that never ends fails the line.
+constexpr Duration moveLimit = std::chrono::seconds(60);
+constexpr Duration moveStep = std::chrono::milliseconds(1);
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
@@ -49,6 +60,21 @@ std::string stateText(ScriptSession& session, const std::vector<std::string>& wo
            " divider=" + points(controller.separatorItem().length()) +
            " alwaysHiddenDivider=" + (alwaysHidden ? points(alwaysHidden->length()) : "none") +
            " holdsShown=" + formatInteger(controller.holdsShown()) + "\n";
+}
+
+std::string moverText(ScriptSession& session, const std::vector<std::string>& words) {
+    if (!words.empty()) {
+        throw ScriptFailure("mover takes no words");
+    }
+    const MenuBarItemMover& mover = runningController(session).itemMover();
+    const auto& error = mover.lastError.get();
+    return "isBusy=" + flag(mover.isBusy.get()) + " lastError=" + (error ? "\"" + *error + "\"" : "none") + "\n";
+}
+
+Task<> moveThenMark(MenuBarItemMover* mover, MenuBarItemID id, bool toHidden, bool* ended) {
+    auto moving = mover->move(std::move(id), toHidden);
+    co_await moving;
+    *ended = true;
 }
 
 void barlo(ScriptContext& context, ScriptArguments& args) {
@@ -102,10 +128,36 @@ void hotkey(ScriptContext& context, ScriptArguments& args) {
 
 } // namespace
 
+// As the lists that move items do: the request is recorded, then carried out.
+void moveItem(ScriptContext& context, ScriptArguments& args) {
+    ScriptSession& session = context.session;
+    MenuBarItemID id{.bundleID = args.word("a bundle identifier"), .title = args.text("the item's title")};
+    if (!args.accept("to")) {
+        throw ScriptFailure("expected `to hidden` or `to shown`");
+    }
+    const std::string side = args.word("hidden or shown");
+    args.end();
+    if (side != "hidden" && side != "shown") {
+        throw ScriptFailure("unknown side \"" + side + "\": use hidden or shown");
+    }
+    const bool toHidden = side == "hidden";
+    MenuBarItemMover& mover = runningController(session).itemMover();
+    mover.store.setHidden(id, toHidden);
+    bool ended = false;
+    const TaskHandle moving = spawn(session.mac().runLoop(), moveThenMark(&mover, std::move(id), toHidden, &ended));
+    for (Duration waited{0}; !ended; waited += moveStep) {
+        if (waited > moveLimit) {
+            throw ScriptFailure("the move never ended");
+        }
+        session.wait(moveStep);
+    }
+}
+
 void addBarloCommands(ScriptCommands& commands) {
     commands.addCommand("barlo", barlo);
     commands.addCommand("hotkey", hotkey);
     commands.addTopic("state", stateText);
+    commands.addTopic("mover", moverText);
 }
 
 } // namespace barlo::script

@@ -52,5 +52,7 @@ void addUserCommands(ScriptCommands& commands);
 void addScreenTopics(ScriptCommands& commands);
 void addWindowTopic(ScriptCommands& commands);
 void addBarloCommands(ScriptCommands& commands);
+// `move item BUNDLE "Title" to hidden|shown`, after the word `item`.
+void moveItem(ScriptContext& context, ScriptArguments& args);
 
 } // namespace barlo::script

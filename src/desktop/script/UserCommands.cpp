@@ -2,6 +2,7 @@
 //   click [MODIFIERS] TARGET    rightclick [MODIFIERS] TARGET    hover TARGET
 //   cmddrag TARGET to X | to left-of TARGET | to right-of TARGET
 //   move X Y   key COMBO   type "text"   choose "Menu item title"
+//   move item BUNDLE "Title" to hidden|shown   (asks Barlo's item mover; see BarloCommands)
 //   open URL   shortcut "Title"   save-panel PATH|cancel   (the next save panel's answer)
 // MODIFIERS are words of ⌃ ⌥ ⇧ ⌘; points are in accessibility coordinates.
 #include "desktop/script/KeyCombo.h"
@@ -79,6 +80,10 @@ void hover(ScriptContext& context, ScriptArguments& args) {
 }
 
 void move(ScriptContext& context, ScriptArguments& args) {
+    if (args.accept("item")) {
+        moveItem(context, args);
+        return;
+    }
     const double x = args.number("x");
     const double y = args.number("y");
     args.end();

@@ -139,7 +139,7 @@ private:
     SimScreens screens_;
     SimApplications applications_{preferences_, *loop_, workspaceNotifications_};
     SimMenuBar menuBar_{screens_, applications_};
-    SimAccessibilityServer accessibility_{menuBar_};
+    SimAccessibilityServer accessibility_{menuBar_, *loop_};
     SimWindowServer windowServer_{screens_, keyboardLayout_};
     SimMenus menus_{*loop_, menuBar_};
     SimInput input_{*loop_, menuBar_, windowServer_, menus_, hotkeys_, [this] { return accessibility_.isTrusted(); }};

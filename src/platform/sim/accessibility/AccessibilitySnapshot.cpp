@@ -29,12 +29,16 @@ AccessibilitySnapshot::AccessibilitySnapshot(const SimMenuBar& menuBar, Knobs kn
             owners.insert(placement->pid);
         }
     }
-    if (const auto button = area.overflowButton()) {
+    const auto button = area.overflowButton();
+    if (button && !knobs_.overflowButtonWithheld) {
         owners.insert(button->pid);
     }
     for (const pid_t owner : owners) {
         std::vector<int>& ids = extras_[owner];
         for (const StatusArea::Placement& placement : area.extrasOf(owner)) {
+            if (placement.id == StatusArea::overflowButtonId && knobs_.overflowButtonWithheld) {
+                continue;
+            }
             ids.push_back(placement.id);
             items_.emplace(placement.id, placement);
         }

@@ -75,6 +75,9 @@ public:
         // Attributes that have no value.
         std::set<AttributeKey> withheld;
         std::vector<Window> windows; // front to back
+        // The menu bar agent does not list its overflow button (nor does a
+        // hit test find it), though it stands and can be clicked.
+        bool overflowButtonWithheld = false;
     };
 
     // An element as it stands: who answers for it and what it reports.

@@ -4,9 +4,16 @@
 
 namespace barlo::sim {
 
-SimAccessibilityServer::SimAccessibilityServer(const SimMenuBar& menuBar) : menuBar_(menuBar) {
+SimAccessibilityServer::SimAccessibilityServer(const SimMenuBar& menuBar, RunLoop& loop)
+    : menuBar_(menuBar), loop_(loop) {
     publish();
     laidOut_ = menuBar_.statusArea().laidOut().connect([this] { publish(); });
+}
+
+SimAccessibilityServer::~SimAccessibilityServer() {
+    if (overflowButtonRelease_) {
+        loop_.cancel(*overflowButtonRelease_);
+    }
 }
 
 void SimAccessibilityServer::setTrusted(bool trusted) {
@@ -52,6 +59,19 @@ void SimAccessibilityServer::withholdAttribute(int item, std::string attribute) 
 void SimAccessibilityServer::setWindows(std::vector<AccessibilitySnapshot::Window> frontToBack) {
     knobs_.windows = std::move(frontToBack);
     publish();
+}
+
+void SimAccessibilityServer::withholdOverflowButtonFor(Duration duration) {
+    if (overflowButtonRelease_) {
+        loop_.cancel(*overflowButtonRelease_);
+    }
+    knobs_.overflowButtonWithheld = true;
+    publish();
+    overflowButtonRelease_ = loop_.postAt(loop_.monotonicNow() + duration, [this] {
+        overflowButtonRelease_.reset();
+        knobs_.overflowButtonWithheld = false;
+        publish();
+    });
 }
 
 std::shared_ptr<const AccessibilitySnapshot> SimAccessibilityServer::current() const {

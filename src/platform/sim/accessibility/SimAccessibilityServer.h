@@ -1,12 +1,14 @@
 #pragma once
 
 #include "platform/Accessibility.h"
+#include "platform/core/RunLoop.h"
 #include "platform/core/Signal.h"
 #include "platform/sim/accessibility/AccessibilitySnapshot.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,14 @@ class SimMenuBar;
 //   no value (an item without a title).
 // - Windows are what the window server shows, front to back, handed to
 //   `setWindows` on every change; hit tests below the menu bar find them.
+// - `withholdOverflowButtonFor` makes the menu bar agent slow to publish its
+//   overflow button: from now until the time has passed, its extras do not
+//   list the button and hit tests do not find it, though the button stands
+//   and clicks reach it. A second call starts the time afresh.
 class SimAccessibilityServer {
 public:
-    explicit SimAccessibilityServer(const SimMenuBar& menuBar);
+    SimAccessibilityServer(const SimMenuBar& menuBar, RunLoop& loop);
+    ~SimAccessibilityServer();
     SimAccessibilityServer(const SimAccessibilityServer&) = delete;
     SimAccessibilityServer& operator=(const SimAccessibilityServer&) = delete;
 
@@ -57,6 +64,7 @@ public:
     void answerAttributeWith(int item, std::string attribute, AXAttributeValue value);
     void withholdAttribute(int item, std::string attribute);
     void setWindows(std::vector<AccessibilitySnapshot::Window> frontToBack);
+    void withholdOverflowButtonFor(Duration duration);
 
     // The machine as of the last change; safe from any thread.
     std::shared_ptr<const AccessibilitySnapshot> current() const;
@@ -65,7 +73,9 @@ private:
     void publish();
 
     const SimMenuBar& menuBar_;
+    RunLoop& loop_;
     AccessibilitySnapshot::Knobs knobs_;
+    std::optional<TimerId> overflowButtonRelease_;
     bool promptShown_ = false;
     Signal<> permissionChanged_;
     mutable std::mutex mutex_;
