@@ -3,9 +3,9 @@
 // The counter "ratio" is the measured time over 0.25 s.
 #include "platform/core/InBackground.h"
 #include "platform/core/ThreadBackgroundExecutor.h"
-#include "platform/qt/QtRunLoop.h"
 #include "platform/core/VirtualBackgroundExecutor.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/qt/QtRunLoop.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 constexpr Duration slowestBranch = 250ms;
 
 void threeReaders() {
-    background::fanOut({[] { background::spend(100ms); }, [] { background::spend(250ms); },
-                        [] { background::spend(50ms); }});
+    background::fanOut(
+        {[] { background::spend(100ms); }, [] { background::spend(250ms); }, [] { background::spend(50ms); }});
 }
 
 Task<> awaitReaders(BackgroundExecutor* executor, bool* done) {

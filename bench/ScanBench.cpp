@@ -5,11 +5,11 @@
 // time over that bound.
 #include "discovery/MenuBarItemScanner.h"
 #include "platform/core/ThreadBackgroundExecutor.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "platform/qt/QtRunLoop.h"
-#include "platform/sim/processes/SimBarloProcess.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/presets/SystemAgents.h"
-#include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 #include "support/TemporaryHome.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 // and allocate nothing per event. Both are timed; the counter
 // "allocations" is per event.
 #include "hiding/MenuBarController.h"
-#include "platform/sim/presets/BarePreset.h"
-#include "platform/sim/SimMac.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/SimMac.h"
+#include "platform/sim/presets/BarePreset.h"
 #include "running/RunningBarlo.h"
 #include "support/CollapseSettles.h"
 #include "support/TemporaryHome.h"

@@ -22,9 +22,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     Platform& platform = process_.platform();
     platform.application.setMainMenu(makeMainMenu());
     Preferences& preferences = process_.preferences();
-    menuBarController_ = std::make_unique<MenuBarController>(platform, preferences, process_.featureTips(),
-                                                             process_.ownApplicationElement(),
-                                                             process_.itemArrangementStore());
+    menuBarController_ =
+        std::make_unique<MenuBarController>(platform, preferences, process_.featureTips(),
+                                            process_.ownApplicationElement(), process_.itemArrangementStore());
     searchRequests_ =
         menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
     process_.automation().connect(*menuBarController_);

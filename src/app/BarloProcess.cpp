@@ -14,7 +14,8 @@ BarloProcess::~BarloProcess() = default;
 
 Preferences& BarloProcess::preferences() {
     if (!preferences_) {
-        preferences_ = std::make_unique<Preferences>(platform_.standardUserDefaults, platform_.loginItems, platform_.log);
+        preferences_ =
+            std::make_unique<Preferences>(platform_.standardUserDefaults, platform_.loginItems, platform_.log);
     }
     return *preferences_;
 }

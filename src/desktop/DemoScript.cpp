@@ -26,7 +26,8 @@ appearance dark
 open barlo://show
 wait 1
 print menubar
-screenshot ")" + screenshotPath + R"("
+screenshot ")" +
+           screenshotPath + R"("
 )";
 }
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/ThreadBackgroundExecutor.h"
 #include "platform/qt/QtRunLoop.h"
-#include "platform/sim/presets/LaptopPreset.h"
 #include "platform/sim/accessibility/SimAccessibilityServer.h"
+#include "platform/sim/presets/LaptopPreset.h"
 #include "settings/Hotkey.h"
 
 #include <QApplication>
@@ -15,8 +15,8 @@ namespace barlo::desktop {
 Desktop::Desktop()
     : home_(std::filesystem::temp_directory_path() / ("barlo-desktop-" + std::to_string(::getpid()))),
       mac_(std::make_unique<sim::SimMac>(
-          std::make_unique<QtRunLoop>(),
-          [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); }, home_)) {
+          std::make_unique<QtRunLoop>(), [](RunLoop& loop) { return std::make_unique<ThreadBackgroundExecutor>(loop); },
+          home_)) {
     sim::installLaptopPreset(*mac_);
     // As if the person had granted access on an earlier day; the strip takes it back.
     mac_->accessibility().setTrusted(true);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "running/RunningBarlo.h"
 #include "desktop/window/DesktopWindow.h"
 #include "platform/sim/SimMac.h"
+#include "running/RunningBarlo.h"
 
 #include <filesystem>
 #include <memory>

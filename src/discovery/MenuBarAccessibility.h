@@ -3,8 +3,8 @@
 #include "discovery/DiscoveryLibrary.h"
 
 #include "discovery/MenuBarExtra.h"
-#include "platform/core/InBackground.h"
 #include "platform/Platform.h"
+#include "platform/core/InBackground.h"
 #include "platform/core/Task.h"
 
 #include <chrono>

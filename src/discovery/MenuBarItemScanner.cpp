@@ -1,8 +1,8 @@
 #include "discovery/MenuBarItemScanner.h"
 
 #include "discovery/SystemAgentBundleIDs.h"
-#include "platform/core/InBackground.h"
 #include "platform/NumberFormat.h"
+#include "platform/core/InBackground.h"
 
 #include <algorithm>
 #include <map>

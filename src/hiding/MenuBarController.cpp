@@ -3,9 +3,9 @@
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
-#include "triggers/MenuBarStripGeometry.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/core/Sleep.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 #include <cmath>
 
@@ -39,8 +39,7 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
                                      ItemArrangementStore& itemArrangementStore)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
       platform_(platform), featureTips_(featureTips), ownApplicationElement_(ownApplicationElement),
-      log_(platform.log, "menubar"),
-      hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
+      log_(platform.log, "menubar"), hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
       revealPolicy_(*this, platform, sharedPreferences),
       collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
       overflowWatch_(*this, platform, collapseSequence_), itemArrangementStore_(itemArrangementStore) {

@@ -3,8 +3,8 @@
 #include "discovery/DividerTitles.h"
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/MenuBarController.h"
-#include "triggers/MenuBarStripGeometry.h"
 #include "platform/core/Sleep.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -50,8 +50,6 @@ struct Rect {
 // The same point or rectangle in the other space, flipped about the top edge
 // of the primary screen (`primaryMaxY` is that screen's frame's maxY).
 inline Point flipped(Point point, double primaryMaxY) { return {point.x, primaryMaxY - point.y}; }
-inline Rect flipped(Rect rect, double primaryMaxY) {
-    return {{rect.origin.x, primaryMaxY - rect.maxY()}, rect.size};
-}
+inline Rect flipped(Rect rect, double primaryMaxY) { return {{rect.origin.x, primaryMaxY - rect.maxY()}, rect.size}; }
 
 } // namespace barlo

@@ -49,8 +49,8 @@ public:
     std::vector<MenuItem>& items() { return items_; }
     MenuItem& addItem(MenuItem item) { return items_.emplace_back(std::move(item)); }
     MenuItem& addItem(std::string title, std::function<void()> action, std::string keyEquivalent = {}) {
-        return addItem(MenuItem{.title = std::move(title), .action = std::move(action),
-                                .keyEquivalent = std::move(keyEquivalent)});
+        return addItem(MenuItem{
+            .title = std::move(title), .action = std::move(action), .keyEquivalent = std::move(keyEquivalent)});
     }
 
 private:

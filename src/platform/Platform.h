@@ -2,7 +2,6 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Application.h"
-#include "platform/core/BackgroundExecutor.h"
 #include "platform/BundleInfo.h"
 #include "platform/EventMonitors.h"
 #include "platform/GlobalPreferences.h"
@@ -12,7 +11,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Power.h"
 #include "platform/QuartzEvents.h"
-#include "platform/core/RunLoop.h"
 #include "platform/Screens.h"
 #include "platform/StatusBar.h"
 #include "platform/SystemServices.h"
@@ -20,6 +18,8 @@
 #include "platform/UserDefaults.h"
 #include "platform/Windows.h"
 #include "platform/Workspace.h"
+#include "platform/core/BackgroundExecutor.h"
+#include "platform/core/RunLoop.h"
 
 namespace barlo {
 

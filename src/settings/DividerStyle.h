@@ -18,8 +18,8 @@ enum class DividerStyle { doubleChevron, chevron, line, dot };
 namespace DividerStyles {
 
 // Every style, in the order of every style picker.
-constexpr std::array<DividerStyle, 4> allCases{DividerStyle::doubleChevron, DividerStyle::chevron,
-                                               DividerStyle::line, DividerStyle::dot};
+constexpr std::array<DividerStyle, 4> allCases{DividerStyle::doubleChevron, DividerStyle::chevron, DividerStyle::line,
+                                               DividerStyle::dot};
 
 std::string_view rawValue(DividerStyle style);
 // Nothing for a string that is no raw value.

@@ -41,8 +41,7 @@ DividerStyle readDividerStyle(const UserDefaults& defaults) {
 
 StoredProperty<std::optional<Hotkey>> hotkeyProperty(UserDefaults& defaults, const char* key) {
     const auto stored = defaults.dataForKey(key);
-    return {stored ? Hotkey::decode(*stored) : std::nullopt,
-            [&defaults, key](const std::optional<Hotkey>& hotkey) {
+    return {stored ? Hotkey::decode(*stored) : std::nullopt, [&defaults, key](const std::optional<Hotkey>& hotkey) {
                 if (hotkey) {
                     defaults.setObject(PropertyValue(hotkey->encoded()), key);
                 } else {
@@ -62,8 +61,7 @@ Preferences::Preferences(UserDefaults& userDefaults, LoginItemService& loginItem
                    [this](const DividerStyle& style) {
                        defaults.setObject(PropertyValue(std::string(DividerStyles::rawValue(style))), "dividerStyle");
                    }),
-      toggleHotkey(hotkeyProperty(defaults, "toggleHotkey")),
-      searchHotkey(hotkeyProperty(defaults, "searchHotkey")),
+      toggleHotkey(hotkeyProperty(defaults, "toggleHotkey")), searchHotkey(hotkeyProperty(defaults, "searchHotkey")),
       showOnEmptyClick(boolProperty(defaults, "showOnEmptyClick")),
       alwaysHiddenSection(boolProperty(defaults, "alwaysHiddenSection")),
       showOnHover(boolProperty(defaults, "showOnHover")), showOnLowBattery(boolProperty(defaults, "showOnLowBattery")),

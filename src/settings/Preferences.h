@@ -3,10 +3,10 @@
 #include "settings/SettingsModelLibrary.h"
 
 #include "platform/LoginItemService.h"
-#include "platform/core/Observable.h"
-#include "platform/core/SequenceChecker.h"
 #include "platform/UnifiedLog.h"
 #include "platform/UserDefaults.h"
+#include "platform/core/Observable.h"
+#include "platform/core/SequenceChecker.h"
 #include "settings/DividerStyle.h"
 #include "settings/Hotkey.h"
 #include "settings/LoginItemState.h"

@@ -19,11 +19,11 @@ void EmptyMenuBarTrigger::configure(bool click, bool hover) {
     if (hover && !moveMonitor_) {
         moveMonitor_ = platform_.eventMonitors.addGlobalMonitor(eventMask(EventType::mouseMoved),
                                                                 [this](const InputEvent&) { mouseMoved(); });
-        ownMoveMonitor_ = platform_.eventMonitors.addLocalMonitor(eventMask(EventType::mouseMoved),
-                                                                  [this](const InputEvent& event) {
-                                                                      mouseMoved();
-                                                                      return std::optional<InputEvent>(event);
-                                                                  });
+        ownMoveMonitor_ =
+            platform_.eventMonitors.addLocalMonitor(eventMask(EventType::mouseMoved), [this](const InputEvent& event) {
+                mouseMoved();
+                return std::optional<InputEvent>(event);
+            });
     } else if (!hover && moveMonitor_) {
         moveMonitor_.reset();
         ownMoveMonitor_.reset();

@@ -2,9 +2,9 @@
 
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
-#include "platform/sim/presets/BarePreset.h"
-#include "platform/sim/SimMac.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/SimMac.h"
+#include "platform/sim/presets/BarePreset.h"
 #include "running/RunningBarlo.h"
 #include "support/CaseName.h"
 #include "support/CollapseSettles.h"

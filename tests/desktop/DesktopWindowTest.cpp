@@ -2,9 +2,9 @@
 
 #include "desktop/window/ScreenView.h"
 
-#include "platform/sim/presets/LaptopPreset.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/presets/LaptopPreset.h"
 #include "support/CollapseSettles.h"
 #include "support/SimMacFixture.h"
 
@@ -123,17 +123,23 @@ TEST_P(DesktopWindowChangeTest, RepaintsTheScreenAndStopsOnceSettled) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, DesktopWindowChangeTest,
-    ::testing::Values(
-        Change{"AppLaunches",
-               [](sim::SimMac& mac) {
-                   mac.launchApplication({.bundleIdentifier = "com.example.newcomer", .localizedName = "Newcomer"},
-                                         {{.title = "New", .length = 40}});
-               }},
-        Change{"DividerClicked", [](sim::SimMac& mac) { mac.user().click(dividerCentre(mac)); }},
-        Change{"PointerMoves", [](sim::SimMac& mac) { mac.user().moveTo({300, 400}); }},
-        Change{"MenuBarTurnsDark",
-               [](sim::SimMac& mac) { mac.menuBar().setAppearance(sim::MenuBarAppearance::dark); }},
-        Change{"DisplayConnects", [](sim::SimMac& mac) { mac.screens().connect({1920, 1080}); }}),
+    ::testing::Values(Change{"AppLaunches",
+                             [](sim::SimMac& mac) {
+                                 mac.launchApplication(
+                                     {.bundleIdentifier = "com.example.newcomer", .localizedName = "Newcomer"},
+                                     {{.title = "New", .length = 40}});
+                             }},
+                      Change{"DividerClicked", [](sim::SimMac& mac) { mac.user().click(dividerCentre(mac)); }},
+                      Change{"PointerMoves",
+                             [](sim::SimMac& mac) {
+                                 mac.user().moveTo({300, 400});
+                             }},
+                      Change{"MenuBarTurnsDark",
+                             [](sim::SimMac& mac) { mac.menuBar().setAppearance(sim::MenuBarAppearance::dark); }},
+                      Change{"DisplayConnects",
+                             [](sim::SimMac& mac) {
+                                 mac.screens().connect({1920, 1080});
+                             }}),
     [](const ::testing::TestParamInfo<Change>& change) { return std::string(change.param.name); });
 
 TEST_F(DesktopWindowTest, AWidgetRepaintingInBarlosWindowRepaintsTheScreen) {

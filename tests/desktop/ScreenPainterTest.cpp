@@ -1,10 +1,10 @@
 #include "desktop/painter/ScreenPainter.h"
 
-#include "platform/sim/processes/AppIcon.h"
-#include "platform/sim/presets/BarePreset.h"
-#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/menubar/SimStatusBar.h"
+#include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "support/SimMacFixture.h"
 

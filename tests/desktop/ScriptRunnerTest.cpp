@@ -1,5 +1,5 @@
-#include "desktop/script/ScriptLine.h"
 #include "desktop/script/ScriptRunner.h"
+#include "desktop/script/ScriptLine.h"
 
 #include <gtest/gtest.h>
 
@@ -72,20 +72,21 @@ TEST_P(ScriptFailures, StopTheScriptNamingTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptFailures,
-    ::testing::Values(
-        FailingCase{"machine bare\n# fine\nexpect defaults contains \"rehideDelay\"\n", 3, "defaults lacks"},
-        FailingCase{"machine bare\nfrobnicate\n", 2, "unknown command \"frobnicate\""},
-        FailingCase{"wait 1\n", 1, "no machine yet"}, FailingCase{"machine mainframe\n", 1, "unknown machine"},
-        FailingCase{"machine bare\nwait soon\n", 2, "expected a number"},
-        FailingCase{"machine bare\nprint weather\n", 2, "unknown topic"},
-        FailingCase{"machine bare\ndefaults write d k -int 1.5\n", 2, "not an integer"},
-        FailingCase{"machine bare\ndefaults read d missing\n", 2, "does not exist"},
-        FailingCase{"machine bare\ndefaults write d k -data 7b2\n", 2, "not hex data"},
-        FailingCase{"machine bare\ndefaults write d k -data 7g\n", 2, "not hex data"},
-        FailingCase{"machine bare\nhotkey set toggle ⌃⌥⌘M\n", 2, "Barlo is not running"},
-        FailingCase{"machine bare\nbarlo launch\nhotkey set sideways ⌃⌥⌘M\n", 3, "unknown hotkey"},
-        FailingCase{"machine bare\nbarlo launch\nhotkey set toggle ⌃⌥⌘\n", 3, "not a key combination"},
-        FailingCase{"machine bare\nprint \"open\n", 2, "not closed"}));
+    ::testing::Values(FailingCase{"machine bare\n# fine\nexpect defaults contains \"rehideDelay\"\n", 3,
+                                  "defaults lacks"},
+                      FailingCase{"machine bare\nfrobnicate\n", 2, "unknown command \"frobnicate\""},
+                      FailingCase{"wait 1\n", 1, "no machine yet"},
+                      FailingCase{"machine mainframe\n", 1, "unknown machine"},
+                      FailingCase{"machine bare\nwait soon\n", 2, "expected a number"},
+                      FailingCase{"machine bare\nprint weather\n", 2, "unknown topic"},
+                      FailingCase{"machine bare\ndefaults write d k -int 1.5\n", 2, "not an integer"},
+                      FailingCase{"machine bare\ndefaults read d missing\n", 2, "does not exist"},
+                      FailingCase{"machine bare\ndefaults write d k -data 7b2\n", 2, "not hex data"},
+                      FailingCase{"machine bare\ndefaults write d k -data 7g\n", 2, "not hex data"},
+                      FailingCase{"machine bare\nhotkey set toggle ⌃⌥⌘M\n", 2, "Barlo is not running"},
+                      FailingCase{"machine bare\nbarlo launch\nhotkey set sideways ⌃⌥⌘M\n", 3, "unknown hotkey"},
+                      FailingCase{"machine bare\nbarlo launch\nhotkey set toggle ⌃⌥⌘\n", 3, "not a key combination"},
+                      FailingCase{"machine bare\nprint \"open\n", 2, "not closed"}));
 
 TEST(ScriptRunner, LinesAfterAFailureDoNotRun) {
     const Outcome outcome = run("machine bare\nfrobnicate\ndefaults read com.quillfen.Barlo\n");

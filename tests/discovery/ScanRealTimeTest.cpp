@@ -5,9 +5,9 @@
 #include "discovery/MenuBarItemIndex.h"
 #include "discovery/MenuBarItemScanner.h"
 #include "platform/core/ThreadBackgroundExecutor.h"
+#include "platform/sim/SimMac.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/processes/SimBarloProcess.h"
-#include "platform/sim/SimMac.h"
 #include "support/TemporaryHome.h"
 
 // After the headers that name signals: Qt's keyword macros would garble them.

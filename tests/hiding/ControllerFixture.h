@@ -3,10 +3,10 @@
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
 #include "platform/core/Sleep.h"
-#include "platform/sim/presets/BarePreset.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/menubar/SimStatusItem.h"
-#include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/presets/BarePreset.h"
 #include "running/RunningBarlo.h"
 #include "support/CaseName.h"
 #include "support/CollapseSettles.h"
@@ -53,7 +53,8 @@ inline bool called(const std::vector<std::string>& calls, const std::string& cal
 class ControllerFixture : public ::testing::Test {
 protected:
     // After showing, the glyph has faded in.
-    static constexpr Duration untilGlyphFadedIn = MenuBarController::glyphFadeInDelay + DividerGlyphView::fadeInDuration;
+    static constexpr Duration untilGlyphFadedIn =
+        MenuBarController::glyphFadeInDelay + DividerGlyphView::fadeInDuration;
 
     explicit ControllerFixture(MachinePreset preset = sim::installBarePreset) {
         preset(*mac);
@@ -83,9 +84,9 @@ protected:
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
-                                                         process().featureTips(), process().ownApplicationElement(),
-                                                         process().itemArrangementStore());
+        controller =
+            std::make_unique<MenuBarController>(services().platform(), process().preferences(), process().featureTips(),
+                                                process().ownApplicationElement(), process().itemArrangementStore());
         recordRequests(*controller);
         return *controller;
     }
@@ -103,9 +104,8 @@ protected:
     }
     // How many collapses have verified the divider's width so far.
     long collapsesVerified() {
-        return std::ranges::count_if(logLines(), [](const std::string& line) {
-            return line.starts_with("info: hidden: separator width");
-        });
+        return std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.starts_with("info: hidden: separator width"); });
     }
 
     // Another app whose item stands right of the divider, taking `width` of its room.

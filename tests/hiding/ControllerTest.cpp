@@ -113,7 +113,6 @@ TEST_F(ControllerTest, TheDividersActWhenTheButtonComesUp) {
     EXPECT_TRUE(c.state().isHidden);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, DividerClicks,
     ::testing::Values(

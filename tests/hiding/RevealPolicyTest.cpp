@@ -1,7 +1,7 @@
 #include "ControllerFixture.h"
 
-#include "triggers/MenuBarStripGeometry.h"
 #include "platform/core/Sleep.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 #include <gtest/gtest.h>
 

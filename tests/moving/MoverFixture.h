@@ -3,10 +3,10 @@
 #include "discovery/MenuBarItemScanner.h"
 #include "hiding/MenuBarController.h"
 #include "moving/MenuBarItemMover.h"
+#include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/SimMac.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/presets/LaptopPreset.h"
-#include "platform/sim/SimMac.h"
-#include "platform/core/VirtualRunLoop.h"
 #include "running/RunningBarlo.h"
 #include "support/CaseName.h"
 #include "support/CollapseSettles.h"
@@ -154,10 +154,9 @@ private:
     MenuBarController& start() {
         mac->accessibility().setTrusted(true);
         running.startWithoutEntry(*mac);
-        controller = std::make_unique<MenuBarController>(platform(), running.process()->preferences(),
-                                                         running.process()->featureTips(),
-                                                         running.process()->ownApplicationElement(),
-                                                         running.process()->itemArrangementStore());
+        controller = std::make_unique<MenuBarController>(
+            platform(), running.process()->preferences(), running.process()->featureTips(),
+            running.process()->ownApplicationElement(), running.process()->itemArrangementStore());
         loop().fastForwardBy(testing::untilCollapseSettles());
         return *controller;
     }

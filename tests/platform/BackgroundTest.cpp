@@ -82,9 +82,7 @@ TEST(VirtualBackground, JobSeesTheMachineAsItIsAtSubmission) {
     EXPECT_EQ(seen, 1);
 }
 
-TEST(VirtualBackground, SpendOutsideAJobChargesNothing) {
-    EXPECT_FALSE(background::spend(1s));
-}
+TEST(VirtualBackground, SpendOutsideAJobChargesNothing) { EXPECT_FALSE(background::spend(1s)); }
 
 Task<> awaitSlowRead(BackgroundExecutor* executor, bool* effect, OnCancel onCancel) {
     auto read = inBackground(

@@ -24,12 +24,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"⌘-drag %ld -> %ld", {std::int64_t{1200}, std::int64_t{-3}}, "⌘-drag 1200 -> -3"},
         FormatCase{"pointer warp failed: %d", {std::int64_t{1001}}, "pointer warp failed: 1001"},
         FormatCase{"%{public}s has %{public}ld items", {std::string("Notes"), std::int64_t{2}}, "Notes has 2 items"},
-        FormatCase{"%ld truncates", {-2.9}, "-2 truncates"},
-        FormatCase{"100%% sure", {}, "100% sure"},
+        FormatCase{"%ld truncates", {-2.9}, "-2 truncates"}, FormatCase{"100%% sure", {}, "100% sure"},
         FormatCase{"missing %{public}s", {}, "missing (null)"},
         FormatCase{"secret %{private}s", {std::string("x")}, "secret <private>"},
-        FormatCase{"unknown %q stays", {}, "unknown %q stays"},
-        FormatCase{"trailing %", {}, "trailing %"}));
+        FormatCase{"unknown %q stays", {}, "unknown %q stays"}, FormatCase{"trailing %", {}, "trailing %"}));
 
 } // namespace
 } // namespace barlo

@@ -4,8 +4,8 @@
 
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <limits>
+#include <locale.h>
 #include <string>
 
 namespace barlo {

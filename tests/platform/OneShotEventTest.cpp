@@ -10,7 +10,6 @@
 namespace barlo {
 namespace {
 
-
 Task<> waitThenNote(OneShotEvent* event, std::vector<std::string>* journal, std::string name) {
     journal->push_back(name + " waits");
     auto signalled = event->wait();

@@ -44,8 +44,7 @@ TEST(QtRunLoop, SleepingMachineHoldsJobsUntilWake) {
     runUntil([&] { return ran; });
 }
 
-Task<> readInParallel(BackgroundExecutor* executor, std::optional<std::vector<int>>* out,
-                      std::thread::id* resumedOn) {
+Task<> readInParallel(BackgroundExecutor* executor, std::optional<std::vector<int>>* out, std::thread::id* resumedOn) {
     auto read = inBackground(*executor, testing::readThreeInParallel);
     auto results = co_await read;
     *out = std::move(results);

@@ -1,7 +1,7 @@
-#include "platform/core/Sleep.h"
 #include "platform/core/Task.h"
-#include "platform/core/WeakPtr.h"
+#include "platform/core/Sleep.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/core/WeakPtr.h"
 
 #include <gtest/gtest.h>
 

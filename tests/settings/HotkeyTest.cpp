@@ -1,5 +1,5 @@
-#include "settings/DividerStyle.h"
 #include "settings/Hotkey.h"
+#include "settings/DividerStyle.h"
 #include "support/Bytes.h"
 
 #include <gtest/gtest.h>

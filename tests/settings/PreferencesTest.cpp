@@ -134,9 +134,8 @@ TEST_P(UndecodableHotkey, ReadsAsNoHotkeyAndKeepsTheBytesUntilTheNextWrite) {
 INSTANTIATE_TEST_SUITE_P(Cases, UndecodableHotkey,
                          ::testing::Values("not json", R"({"keyCode":46})", R"({"modifiers":1835008})",
                                            R"({"keyCode":4294967296,"modifiers":1835008})",
-                                           R"({"keyCode":-1,"modifiers":1835008})",
-                                           R"({"keyCode":46,"modifiers":-3})", R"([46,1835008])",
-                                           R"({"keyCode":"46","modifiers":1835008})"));
+                                           R"({"keyCode":-1,"modifiers":1835008})", R"({"keyCode":46,"modifiers":-3})",
+                                           R"([46,1835008])", R"({"keyCode":"46","modifiers":1835008})"));
 
 TEST_F(PreferencesTest, HotkeyIsStoredAsCompactJsonAndAbsenceRemovesTheKey) {
     preferences().toggleHotkey.set(Hotkey{46, 0x1C0000});

@@ -2,9 +2,9 @@
 // while the main thread keeps changing the menu bar. Only what causality
 // guarantees is asserted; the thread sanitizer checks the rest.
 #include "platform/core/ThreadBackgroundExecutor.h"
+#include "platform/sim/SimMac.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/processes/SimBarloProcess.h"
-#include "platform/sim/SimMac.h"
 #include "support/TemporaryHome.h"
 
 // After the headers that name signals: Qt's keyword macros would garble them.
@@ -79,8 +79,7 @@ TEST(AccessibilityOnRealTime, BackgroundReadsSeeOnlyPublishedMenuBarsWhileTheMai
     int changes = 0;
     const auto changeALength = [&] {
         ++changes;
-        area.setLength(items[static_cast<std::size_t>(changes) % items.size()],
-                       shortest + changes % lengthCount, true);
+        area.setLength(items[static_cast<std::size_t>(changes) % items.size()], shortest + changes % lengthCount, true);
     };
 
     constexpr int jobs = 12;

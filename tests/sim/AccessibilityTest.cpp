@@ -1,9 +1,9 @@
 #include "MenuBarFixture.h"
 
 #include "platform/core/BackgroundExecutor.h"
-#include "platform/sim/presets/BarePreset.h"
-#include "platform/sim/accessibility/SimAccessibility.h"
 #include "platform/core/VirtualBackgroundExecutor.h"
+#include "platform/sim/accessibility/SimAccessibility.h"
+#include "platform/sim/presets/BarePreset.h"
 
 #include <functional>
 #include <optional>

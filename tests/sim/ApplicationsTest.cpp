@@ -1,7 +1,7 @@
 #include "MenuBarFixture.h"
 
-#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/defaults/SimGlobalPreferences.h"
+#include "platform/sim/processes/AppIcon.h"
 
 #include <optional>
 #include <string>

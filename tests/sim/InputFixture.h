@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MenuBarFixture.h"
+#include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/processes/SimBarloProcess.h"
-#include "platform/sim/menubar/SimStatusItem.h"
 
 #include <memory>
 #include <string>

@@ -263,7 +263,7 @@ protected:
     Monitors() {
         item = barloItem(22, "Barlo divider");
         window = platform().windows.createWindow({{100, 582}, {300, 200}},
-                                                  WindowStyle::titled | WindowStyle::fullSizeContentView);
+                                                 WindowStyle::titled | WindowStyle::fullSizeContentView);
         window->orderFrontRegardless();
     }
 

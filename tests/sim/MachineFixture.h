@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/sim/SimMac.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/SimMac.h"
 #include "support/TemporaryHome.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "MenuBarFixture.h"
 
-#include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/menubar/MenuTitleLayout.h"
+#include "platform/sim/presets/BarePreset.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "MenuBarFixture.h"
 
-#include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/defaults/SimGlobalPreferences.h"
+#include "platform/sim/presets/BarePreset.h"
 
 #include <string>
 #include <vector>

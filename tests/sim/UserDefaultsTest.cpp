@@ -1,7 +1,7 @@
+#include "platform/sim/SimMac.h"
 #include "platform/sim/defaults/DefaultsConversion.h"
 #include "platform/sim/defaults/PropertyList.h"
 #include "platform/sim/defaults/SimGlobalPreferences.h"
-#include "platform/sim/SimMac.h"
 #include "platform/sim/defaults/SimUserDefaults.h"
 #include "support/TemporaryHome.h"
 
@@ -33,31 +33,30 @@ TEST_P(Conversion, TypedGettersConvertAsThePlatformDoes) {
     EXPECT_EQ(stringFromValue(c.stored), c.asString);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Conversion,
-    ::testing::Values(ConversionCase{PropertyValue(true), true, 1, 1.0, "1"},
-                      ConversionCase{PropertyValue(false), false, 0, 0.0, "0"},
-                      ConversionCase{PropertyValue(std::int64_t{-7}), true, -7, -7.0, "-7"},
-                      ConversionCase{PropertyValue(std::int64_t{0}), false, 0, 0.0, "0"},
-                      ConversionCase{PropertyValue(2.9), true, 2, 2.9, "2.9"},
-                      ConversionCase{PropertyValue(-2.9), true, -2, -2.9, "-2.9"},
-                      ConversionCase{PropertyValue(5.0), true, 5, 5.0, "5"},
-                      ConversionCase{PropertyValue(1e300), true, std::numeric_limits<std::int64_t>::max(), 1e300,
-                                     "1e+300"},
-                      ConversionCase{PropertyValue("YES"), true, 0, 0.0, "YES"},
-                      ConversionCase{PropertyValue("yes please"), true, 0, 0.0, "yes please"},
-                      ConversionCase{PropertyValue("true"), true, 0, 0.0, "true"},
-                      ConversionCase{PropertyValue("NO"), false, 0, 0.0, "NO"},
-                      ConversionCase{PropertyValue("false"), false, 0, 0.0, "false"},
-                      ConversionCase{PropertyValue("  42abc"), true, 42, 42.0, "  42abc"},
-                      ConversionCase{PropertyValue("-0012.5"), true, -12, -12.5, "-0012.5"},
-                      ConversionCase{PropertyValue("000"), false, 0, 0.0, "000"},
-                      ConversionCase{PropertyValue("+7"), true, 7, 7.0, "+7"},
-                      ConversionCase{PropertyValue("0.5"), false, 0, 0.5, "0.5"},
-                      ConversionCase{PropertyValue(""), false, 0, 0.0, ""},
-                      ConversionCase{PropertyValue(Bytes{1, 2}), false, 0, 0.0, std::nullopt},
-                      ConversionCase{PropertyValue(PropertyArray{PropertyValue(true)}), false, 0, 0.0,
-                                     std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(Cases, Conversion,
+                         ::testing::Values(ConversionCase{PropertyValue(true), true, 1, 1.0, "1"},
+                                           ConversionCase{PropertyValue(false), false, 0, 0.0, "0"},
+                                           ConversionCase{PropertyValue(std::int64_t{-7}), true, -7, -7.0, "-7"},
+                                           ConversionCase{PropertyValue(std::int64_t{0}), false, 0, 0.0, "0"},
+                                           ConversionCase{PropertyValue(2.9), true, 2, 2.9, "2.9"},
+                                           ConversionCase{PropertyValue(-2.9), true, -2, -2.9, "-2.9"},
+                                           ConversionCase{PropertyValue(5.0), true, 5, 5.0, "5"},
+                                           ConversionCase{PropertyValue(1e300), true,
+                                                          std::numeric_limits<std::int64_t>::max(), 1e300, "1e+300"},
+                                           ConversionCase{PropertyValue("YES"), true, 0, 0.0, "YES"},
+                                           ConversionCase{PropertyValue("yes please"), true, 0, 0.0, "yes please"},
+                                           ConversionCase{PropertyValue("true"), true, 0, 0.0, "true"},
+                                           ConversionCase{PropertyValue("NO"), false, 0, 0.0, "NO"},
+                                           ConversionCase{PropertyValue("false"), false, 0, 0.0, "false"},
+                                           ConversionCase{PropertyValue("  42abc"), true, 42, 42.0, "  42abc"},
+                                           ConversionCase{PropertyValue("-0012.5"), true, -12, -12.5, "-0012.5"},
+                                           ConversionCase{PropertyValue("000"), false, 0, 0.0, "000"},
+                                           ConversionCase{PropertyValue("+7"), true, 7, 7.0, "+7"},
+                                           ConversionCase{PropertyValue("0.5"), false, 0, 0.5, "0.5"},
+                                           ConversionCase{PropertyValue(""), false, 0, 0.0, ""},
+                                           ConversionCase{PropertyValue(Bytes{1, 2}), false, 0, 0.0, std::nullopt},
+                                           ConversionCase{PropertyValue(PropertyArray{PropertyValue(true)}), false, 0,
+                                                          0.0, std::nullopt}));
 
 class UserDefaultsFiles : public ::testing::Test {
 protected:
@@ -119,8 +118,8 @@ TEST_F(UserDefaultsFiles, CorruptFileReadsAsEmptyIsReportedAndIsReplacedAtTheNex
 }
 
 TEST_F(UserDefaultsFiles, FileOfAForeignShapeReadsAsEmpty) {
-    ASSERT_TRUE(writeFileAtomically(file(), serializePropertyList(PropertyValue(PropertyArray{PropertyValue(1)}),
-                                                                  PropertyListFormat::xml)));
+    ASSERT_TRUE(writeFileAtomically(
+        file(), serializePropertyList(PropertyValue(PropertyArray{PropertyValue(1)}), PropertyListFormat::xml)));
     SimUserDefaults defaults(folder(), "com.example.app");
     EXPECT_FALSE(defaults.objectForKey("0"));
     EXPECT_EQ(mac->log().entries().size(), 1U);

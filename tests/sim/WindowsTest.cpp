@@ -352,7 +352,7 @@ TEST_F(WindowsTest, ATransparentWindowLetsClicksThrough) {
     window->setAlphaValue(0);
     int seen = 0;
     const auto monitor = platform().eventMonitors.addGlobalMonitor(eventMask(EventType::leftMouseDown),
-                                                                    [&seen](const InputEvent&) { ++seen; });
+                                                                   [&seen](const InputEvent&) { ++seen; });
 
     user().click(userPoint({250, 600}));
     loop().runUntilIdle();

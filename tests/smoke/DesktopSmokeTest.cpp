@@ -3,10 +3,10 @@
 // it did. Runs on real time, as a person would use it.
 #include "desktop/Desktop.h"
 #include "desktop/window/ScreenView.h"
-#include "platform/sim/processes/AppIcon.h"
-#include "platform/sim/menubar/MenuBarPicture.h"
-#include "platform/sim/system/SimLog.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/menubar/MenuBarPicture.h"
+#include "platform/sim/processes/AppIcon.h"
+#include "platform/sim/system/SimLog.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,8 +58,8 @@ std::string report(sim::SimMac& mac) {
 
 // A click made by the X server itself, as a mouse would.
 void xClick(QPoint global) {
-    const int status = QProcess::execute("xdotool", {"mousemove", "--sync", QString::number(global.x()),
-                                                     QString::number(global.y()), "click", "1"});
+    const int status = QProcess::execute(
+        "xdotool", {"mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", "1"});
     ASSERT_EQ(status, 0) << "xdotool failed";
 }
 
@@ -75,8 +75,8 @@ TEST(DesktopSmoke, AClickThroughTheXServerOnTheDividerTogglesTheHiddenSection) {
     // Barlo calibrates and collapses at its first launch: Notes, left of the
     // divider, is off the screen.
     constexpr const char* hiddenApp = "com.example.notes";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return report(desktop.mac()).find("hidden: separator width") != std::string::npos; },
-                                patience))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return report(desktop.mac()).find("hidden: separator width") != std::string::npos; }, patience))
         << "the hidden section did not collapse at launch" << report(desktop.mac());
     ASSERT_LE(itemFrame(desktop.mac(), hiddenApp)->maxX(), 0);
     ASSERT_TRUE(dividerFrame(desktop.mac()));
@@ -94,7 +94,8 @@ TEST(DesktopSmoke, AClickThroughTheXServerOnTheDividerTogglesTheHiddenSection) {
     // The window, as the X server shows it, has Notes's icon back in the menu bar.
     const Rect notes = *itemFrame(desktop.mac(), hiddenApp);
     ASSERT_GT(notes.minX(), 0);
-    const QPoint notesCentre = desktop.window().screen().mapTo(&desktop.window(), QPoint(int(notes.midX()), int(notes.midY())));
+    const QPoint notesCentre =
+        desktop.window().screen().mapTo(&desktop.window(), QPoint(int(notes.midX()), int(notes.midY())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return grab(desktop).pixel(notesCentre) == iconCentre(hiddenApp); }, patience))
         << "the window does not show the revealed icon";
     const QString path = QString::fromLocal8Bit(qgetenv("BARLO_SMOKE_SCREENSHOT"));

@@ -1,5 +1,5 @@
-#include "platform/sim/system/SimPowerSources.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/system/SimPowerSources.h"
 #include "support/CaseName.h"
 #include "triggers/BatteryMonitor.h"
 #include "triggers/BatteryReading.h"

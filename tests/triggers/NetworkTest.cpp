@@ -1,5 +1,5 @@
-#include "platform/sim/system/SimNetwork.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/system/SimNetwork.h"
 #include "triggers/NetworkMonitor.h"
 #include "triggers/NetworkTrigger.h"
 

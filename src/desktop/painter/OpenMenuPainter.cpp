@@ -1,8 +1,8 @@
 #include "desktop/painter/OpenMenuPainter.h"
 
 #include "platform/InputEvent.h"
-#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/windows/SimMenus.h"
 
 #include <QPainter>
@@ -54,8 +54,8 @@ void OpenMenuPainter::paint(QPainter& painter) const {
     double y = outline.top();
     for (const MenuItem& item : open->menu->items()) {
         const bool separator = item.kind == MenuItem::Kind::separator;
-        const QRectF row(outline.left(), y, outline.width(), separator ? sim::SimMenus::separatorHeight
-                                                                       : sim::SimMenus::rowHeight);
+        const QRectF row(outline.left(), y, outline.width(),
+                         separator ? sim::SimMenus::separatorHeight : sim::SimMenus::rowHeight);
         y = row.bottom();
         if (separator) {
             painter.setPen(palette_.secondaryLabel);
@@ -63,8 +63,7 @@ void OpenMenuPainter::paint(QPainter& painter) const {
             continue;
         }
         const bool header = item.kind == MenuItem::Kind::sectionHeader;
-        const bool highlighted =
-            !header && item.enabled && row.contains(QPointF(pointer.x, pointer.y));
+        const bool highlighted = !header && item.enabled && row.contains(QPointF(pointer.x, pointer.y));
         if (highlighted) {
             painter.fillRect(row.adjusted(5, 1, -5, -1), palette_.menuHighlight);
         }

@@ -4,8 +4,8 @@
 #include "desktop/painter/OpenMenuPainter.h"
 #include "desktop/painter/ScreenPalette.h"
 #include "desktop/painter/WindowPainter.h"
-#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimInput.h"
 
 #include <QLinearGradient>
 #include <QPainter>

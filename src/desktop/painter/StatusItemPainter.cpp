@@ -3,10 +3,10 @@
 #include "platform/qt/PixelImageConversion.h"
 #include "platform/qt/SymbolPainter.h"
 #include "platform/qt/TemplateTint.h"
-#include "platform/sim/processes/AppIcon.h"
-#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/menubar/SimStatusBarButton.h"
+#include "platform/sim/processes/AppIcon.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -56,8 +56,8 @@ bool StatusItemPainter::paintBarloButton(QPainter& painter, const sim::StatusAre
         painter.drawImage(QPointF(frame.center().x() - image.width() / 2.0, frame.center().y() - image.height() / 2.0),
                           image);
     }
-    button->container()->render(&painter, QPoint(int(placement.frame.minX()), int(placement.frame.minY())),
-                                QRegion(), QWidget::DrawChildren);
+    button->container()->render(&painter, QPoint(int(placement.frame.minX()), int(placement.frame.minY())), QRegion(),
+                                QWidget::DrawChildren);
     painter.restore();
     return true;
 }
@@ -76,9 +76,9 @@ void StatusItemPainter::paintOtherItem(QPainter& painter, const sim::StatusArea:
         return;
     }
     const sim::SimApplication* app = mac_.applications().find(placement.pid);
-    const PixelImage icon = app && app->icon ? *app->icon
-                                             : sim::appIcon(app && app->bundleIdentifier ? *app->bundleIdentifier
-                                                                                         : placement.title);
+    const PixelImage icon = app && app->icon
+                                ? *app->icon
+                                : sim::appIcon(app && app->bundleIdentifier ? *app->bundleIdentifier : placement.title);
     const QRectF target(frame.center().x() - iconSize / 2, frame.center().y() - iconSize / 2, iconSize, iconSize);
     painter.drawImage(target, toQImage(icon));
 }

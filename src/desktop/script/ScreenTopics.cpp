@@ -13,8 +13,9 @@ namespace barlo::script {
 namespace {
 
 std::string number(double value) {
-    return value == static_cast<double>(static_cast<std::int64_t>(value)) ? formatInteger(static_cast<std::int64_t>(value))
-                                                                          : formatFixed(value, 1);
+    return value == static_cast<double>(static_cast<std::int64_t>(value))
+               ? formatInteger(static_cast<std::int64_t>(value))
+               : formatFixed(value, 1);
 }
 
 std::string rectText(const Rect& rect) {

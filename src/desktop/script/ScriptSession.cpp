@@ -2,11 +2,11 @@
 
 #include "desktop/script/ScriptArguments.h"
 #include "platform/core/ThreadBackgroundExecutor.h"
+#include "platform/core/VirtualRunLoop.h"
 #include "platform/qt/QtRunLoop.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/presets/LaptopPreset.h"
-#include "platform/sim/input/SimInput.h"
-#include "platform/core/VirtualRunLoop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

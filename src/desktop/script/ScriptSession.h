@@ -1,7 +1,7 @@
 #pragma once
 
-#include "running/RunningBarlo.h"
 #include "platform/sim/SimMac.h"
+#include "running/RunningBarlo.h"
 
 #include <filesystem>
 #include <functional>

@@ -23,7 +23,8 @@ Rect menuBarStrip(sim::SimMac& mac) {
 }
 
 // A status item or the overflow button where a hand can reach it.
-ScriptTarget reachable(sim::SimMac& mac, const std::string& name, const std::optional<sim::StatusArea::Placement>& placement) {
+ScriptTarget reachable(sim::SimMac& mac, const std::string& name,
+                       const std::optional<sim::StatusArea::Placement>& placement) {
     if (!placement) {
         throw ScriptFailure(name + " is not in the menu bar");
     }
@@ -68,7 +69,8 @@ ScriptTarget appItem(sim::SimMac& mac, ScriptArguments& args) {
 ScriptTarget menuTitle(sim::SimMac& mac, const std::string& name) {
     for (const sim::MenuTitleFrame& title : mac.menuBar().menuTitles()) {
         if (title.title == name) {
-            return {"menu-title \"" + name + "\"", {{title.minX, 0}, {title.width, sim::SimScreens::statusBarThickness}}};
+            return {"menu-title \"" + name + "\"",
+                    {{title.minX, 0}, {title.width, sim::SimScreens::statusBarThickness}}};
         }
     }
     throw ScriptFailure("the menu bar shows no menu \"" + name + "\"");

@@ -9,11 +9,11 @@
 #include "desktop/script/ScriptCommands.h"
 #include "desktop/script/ScriptTarget.h"
 
-#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimInput.h"
+#include "platform/sim/input/SimUser.h"
 #include "platform/sim/windows/SimMenus.h"
 #include "platform/sim/windows/SimModalServices.h"
-#include "platform/sim/input/SimUser.h"
 
 #include <cctype>
 

@@ -1,7 +1,7 @@
 #include "desktop/window/AppControls.h"
 
-#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/processes/AppIcon.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -109,20 +109,23 @@ void AppControls::launchChosen() {
 }
 
 void AppControls::quitChosen() {
-    if (const sim::SimApplication* app = mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
+    if (const sim::SimApplication* app =
+            mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
         mac_.applications().quit(app->pid);
     }
     refresh();
 }
 
 void AppControls::activateChosen() {
-    if (const sim::SimApplication* app = mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
+    if (const sim::SimApplication* app =
+            mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
         mac_.applications().activate(app->pid);
     }
 }
 
 void AppControls::addItemToChosen() {
-    if (const sim::SimApplication* app = mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
+    if (const sim::SimApplication* app =
+            mac_.applications().firstWithBundleIdentifier(running_->currentText().toStdString())) {
         mac_.menuBar().statusArea().add(
             {.pid = app->pid, .title = "Extra " + std::to_string(++addedItems_), .length = 22});
     }

@@ -48,7 +48,8 @@ void DesktopWindow::observeMachine() {
     subscriptions_.push_back(mac_.applications().launched().connect([this](const auto&) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.applications().terminated().connect([this](const auto&) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.accessibility().permissionChanged().connect(changed));
-    subscriptions_.push_back(mac_.network().observablePathStatus().observe([this](NetworkPathStatus) { refreshControlsSoon(); }));
+    subscriptions_.push_back(
+        mac_.network().observablePathStatus().observe([this](NetworkPathStatus) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.sleepChanged().connect(changed));
     subscriptions_.push_back(mac_.screens().changed().connect(changed));
     subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));
@@ -59,7 +60,8 @@ void DesktopWindow::refreshControlsSoon() {
     if (std::exchange(refreshPending_, true)) {
         return;
     }
-    QMetaObject::invokeMethod(this, [this] { refreshControls(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { refreshControls(); }, Qt::QueuedConnection);
 }
 
 QWidget* DesktopWindow::controlStrip() {

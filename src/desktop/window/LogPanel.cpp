@@ -1,7 +1,7 @@
 #include "desktop/window/LogPanel.h"
 
-#include "platform/sim/system/SimLog.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/system/SimLog.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>

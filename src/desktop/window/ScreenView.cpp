@@ -2,8 +2,8 @@
 
 #include "desktop/painter/ScreenPainter.h"
 #include "desktop/window/InputTranslation.h"
-#include "platform/sim/input/SimInput.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimInput.h"
 #include "platform/sim/windows/SimWindow.h"
 
 #include <QKeyEvent>

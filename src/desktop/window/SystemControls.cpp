@@ -19,19 +19,12 @@ constexpr Size secondDisplaySize{2560, 1440};
 } // namespace
 
 SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
-    : QGroupBox(tr("System"), parent),
-      mac_(mac),
-      trusted_(new QCheckBox(tr("Barlo may use accessibility"), this)),
-      prompt_(new QLabel(tr("Barlo asks for accessibility access"), this)),
-      grant_(new QPushButton(tr("Allow"), this)),
-      deny_(new QPushButton(tr("Deny"), this)),
-      hasBattery_(new QCheckBox(tr("Battery"), this)),
-      level_(new QSlider(Qt::Horizontal, this)),
-      levelText_(new QLabel(this)),
-      onBattery_(new QCheckBox(tr("On battery"), this)),
-      network_(new QCheckBox(tr("Network connected"), this)),
-      sleep_(new QPushButton(tr("Sleep"), this)),
-      secondDisplay_(new QCheckBox(tr("Second display"), this)),
+    : QGroupBox(tr("System"), parent), mac_(mac), trusted_(new QCheckBox(tr("Barlo may use accessibility"), this)),
+      prompt_(new QLabel(tr("Barlo asks for accessibility access"), this)), grant_(new QPushButton(tr("Allow"), this)),
+      deny_(new QPushButton(tr("Deny"), this)), hasBattery_(new QCheckBox(tr("Battery"), this)),
+      level_(new QSlider(Qt::Horizontal, this)), levelText_(new QLabel(this)),
+      onBattery_(new QCheckBox(tr("On battery"), this)), network_(new QCheckBox(tr("Network connected"), this)),
+      sleep_(new QPushButton(tr("Sleep"), this)), secondDisplay_(new QCheckBox(tr("Second display"), this)),
       dark_(new QCheckBox(tr("Dark menu bar"), this)) {
     connect(trusted_, &QCheckBox::toggled, this, [this](bool on) { mac_.accessibility().setTrusted(on); });
     connect(grant_, &QPushButton::clicked, this, [this] { mac_.accessibility().answerPrompt(true); });

@@ -21,11 +21,9 @@ public:
     // Runs `job` on the main thread as soon as the loop gets to it.
     virtual TimerId post(Job job, SourceLocation where = SourceLocation::current()) = 0;
     // Runs `job` once the monotonic clock reaches `deadline`.
-    virtual TimerId postAt(MonotonicInstant deadline, Job job,
-                           SourceLocation where = SourceLocation::current()) = 0;
+    virtual TimerId postAt(MonotonicInstant deadline, Job job, SourceLocation where = SourceLocation::current()) = 0;
     // Runs `job` once the continuous clock reaches `deadline`.
-    virtual TimerId postAt(ContinuousInstant deadline, Job job,
-                           SourceLocation where = SourceLocation::current()) = 0;
+    virtual TimerId postAt(ContinuousInstant deadline, Job job, SourceLocation where = SourceLocation::current()) = 0;
     // Drops a job that has not run yet; unknown or finished ids are ignored.
     virtual void cancel(TimerId id) = 0;
     // The one call that is safe from any thread: hands a background result to the main thread.

@@ -18,9 +18,7 @@ ScheduledRunLoop::~ScheduledRunLoop() {
     index_.clear();
 }
 
-TimerId ScheduledRunLoop::post(Job job, SourceLocation where) {
-    return postAt(monotonicNow(), std::move(job), where);
-}
+TimerId ScheduledRunLoop::post(Job job, SourceLocation where) { return postAt(monotonicNow(), std::move(job), where); }
 
 TimerId ScheduledRunLoop::postAt(MonotonicInstant deadline, Job job, SourceLocation where) {
     return enqueue(ClockKind::monotonic, deadline.time_since_epoch(), std::move(job), where);
@@ -76,13 +74,9 @@ Duration ScheduledRunLoop::sleptSoFar() const {
     return slept_ + (asleepSince_ ? elapsed() - *asleepSince_ : Duration{0});
 }
 
-MonotonicInstant ScheduledRunLoop::monotonicNow() const {
-    return MonotonicInstant(elapsed() - sleptSoFar());
-}
+MonotonicInstant ScheduledRunLoop::monotonicNow() const { return MonotonicInstant(elapsed() - sleptSoFar()); }
 
-ContinuousInstant ScheduledRunLoop::continuousNow() const {
-    return ContinuousInstant(elapsed());
-}
+ContinuousInstant ScheduledRunLoop::continuousNow() const { return ContinuousInstant(elapsed()); }
 
 WallInstant ScheduledRunLoop::wallNow() const {
     return wallAtStart_ + std::chrono::duration_cast<WallInstant::duration>(elapsed());
@@ -149,9 +143,7 @@ void ScheduledRunLoop::runDueJobs() {
     scheduleChanged();
 }
 
-std::size_t ScheduledRunLoop::pendingTaskCount() const {
-    return monotonic_.size() + continuous_.size();
-}
+std::size_t ScheduledRunLoop::pendingTaskCount() const { return monotonic_.size() + continuous_.size(); }
 
 std::string ScheduledRunLoop::describePendingTasks() const {
     struct Line {

@@ -19,10 +19,8 @@ namespace barlo {
 class ScheduledRunLoop : public RunLoop {
 public:
     TimerId post(Job job, SourceLocation where = SourceLocation::current()) override;
-    TimerId postAt(MonotonicInstant deadline, Job job,
-                   SourceLocation where = SourceLocation::current()) override;
-    TimerId postAt(ContinuousInstant deadline, Job job,
-                   SourceLocation where = SourceLocation::current()) override;
+    TimerId postAt(MonotonicInstant deadline, Job job, SourceLocation where = SourceLocation::current()) override;
+    TimerId postAt(ContinuousInstant deadline, Job job, SourceLocation where = SourceLocation::current()) override;
     void cancel(TimerId id) override;
     void postFromAnyThread(Job job) override;
 

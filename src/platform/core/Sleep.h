@@ -33,8 +33,7 @@ private:
     SourceLocation where_;
 };
 
-SleepAwaiter sleepFor(Duration duration, WaitOptions options = {},
-                      SourceLocation where = SourceLocation::current());
+SleepAwaiter sleepFor(Duration duration, WaitOptions options = {}, SourceLocation where = SourceLocation::current());
 SleepAwaiter sleepUntil(MonotonicInstant deadline, OnCancel onCancel = OnCancel::stop,
                         SourceLocation where = SourceLocation::current());
 SleepAwaiter sleepUntil(ContinuousInstant deadline, OnCancel onCancel = OnCancel::stop,

@@ -12,9 +12,7 @@ constexpr Duration seconds(double value) {
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
 }
 
-constexpr double toSeconds(Duration value) {
-    return std::chrono::duration<double>(value).count();
-}
+constexpr double toSeconds(Duration value) { return std::chrono::duration<double>(value).count(); }
 
 // Time since boot that stands still while the machine sleeps.
 struct MonotonicClock {

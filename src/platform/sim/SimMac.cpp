@@ -1,8 +1,8 @@
 #include "platform/sim/SimMac.h"
 
-#include "platform/sim/processes/SimBarloProcess.h"
 #include "platform/core/VirtualBackgroundExecutor.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/processes/SimBarloProcess.h"
 
 namespace barlo::sim {
 

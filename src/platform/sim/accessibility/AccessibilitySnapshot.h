@@ -3,9 +3,9 @@
 #include "platform/Accessibility.h"
 #include "platform/Geometry.h"
 #include "platform/core/Time.h"
-#include "platform/sim/menubar/MenuTitleLayout.h"
-#include "platform/sim/accessibility/SimAXElement.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/accessibility/SimAXElement.h"
+#include "platform/sim/menubar/MenuTitleLayout.h"
 #include "platform/sim/menubar/StatusArea.h"
 
 #include <chrono>

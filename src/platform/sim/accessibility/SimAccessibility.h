@@ -2,10 +2,10 @@
 
 #include "platform/Accessibility.h"
 #include "platform/core/RunLoop.h"
+#include "platform/sim/SimMacOnly.h"
 #include "platform/sim/accessibility/AccessibilitySnapshot.h"
 #include "platform/sim/accessibility/SimAXElement.h"
 #include "platform/sim/accessibility/SimAccessibilityServer.h"
-#include "platform/sim/SimMacOnly.h"
 
 namespace barlo::sim {
 

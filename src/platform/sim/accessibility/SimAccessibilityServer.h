@@ -3,8 +3,8 @@
 #include "platform/Accessibility.h"
 #include "platform/core/RunLoop.h"
 #include "platform/core/Signal.h"
-#include "platform/sim/accessibility/AccessibilitySnapshot.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/accessibility/AccessibilitySnapshot.h"
 
 #include <memory>
 #include <mutex>

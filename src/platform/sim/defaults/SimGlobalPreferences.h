@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/GlobalPreferences.h"
-#include "platform/sim/defaults/PreferencesFolder.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/defaults/PreferencesFolder.h"
 
 #include <map>
 #include <optional>

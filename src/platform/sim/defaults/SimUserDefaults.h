@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/UserDefaults.h"
-#include "platform/sim/defaults/PreferencesFolder.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/defaults/PreferencesFolder.h"
 
 #include <string>
 

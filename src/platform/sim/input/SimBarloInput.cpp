@@ -1,9 +1,9 @@
 #include "platform/sim/input/SimBarloInput.h"
 
-#include "platform/sim/processes/SimBarloApplication.h"
 #include "platform/sim/input/SimInput.h"
 #include "platform/sim/menubar/SimStatusBar.h"
 #include "platform/sim/menubar/SimStatusItem.h"
+#include "platform/sim/processes/SimBarloApplication.h"
 
 namespace barlo::sim {
 

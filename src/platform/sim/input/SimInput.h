@@ -2,15 +2,15 @@
 
 #include "platform/InputEvent.h"
 #include "platform/core/RunLoop.h"
+#include "platform/sim/SimMacOnly.h"
 #include "platform/sim/input/EventTarget.h"
 #include "platform/sim/input/SimHotkeyRegistry.h"
-#include "platform/sim/SimMacOnly.h"
-#include "platform/sim/menubar/SimMenuBar.h"
-#include "platform/sim/windows/SimMenus.h"
 #include "platform/sim/input/SimPointer.h"
 #include "platform/sim/input/SimSessionTaps.h"
-#include "platform/sim/windows/SimWindowServer.h"
+#include "platform/sim/menubar/SimMenuBar.h"
 #include "platform/sim/menubar/StatusItemDrag.h"
+#include "platform/sim/windows/SimMenus.h"
+#include "platform/sim/windows/SimWindowServer.h"
 
 #include <cstdint>
 #include <deque>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/QuartzEvents.h"
-#include "platform/sim/input/SimEventTap.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/input/SimEventTap.h"
 
 #include <functional>
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Geometry.h"
+#include "platform/sim/SimMacOnly.h"
 #include "platform/sim/menubar/MenuBarAppearance.h"
 #include "platform/sim/menubar/MenuTitleLayout.h"
-#include "platform/sim/processes/SimApplications.h"
-#include "platform/sim/SimMacOnly.h"
-#include "platform/sim/system/SimScreens.h"
 #include "platform/sim/menubar/StatusArea.h"
+#include "platform/sim/processes/SimApplications.h"
+#include "platform/sim/system/SimScreens.h"
 
 #include <optional>
 #include <vector>

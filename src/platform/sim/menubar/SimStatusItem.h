@@ -3,9 +3,9 @@
 #include "platform/StatusBar.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/menubar/SimMenuBar.h"
-#include "platform/sim/windows/SimMenus.h"
 #include "platform/sim/menubar/SimStatusBarButton.h"
 #include "platform/sim/menubar/StatusArea.h"
+#include "platform/sim/windows/SimMenus.h"
 
 #include <memory>
 #include <sys/types.h>

@@ -2,11 +2,11 @@
 
 #include "platform/Geometry.h"
 #include "platform/core/Signal.h"
-#include "platform/sim/processes/SimApplications.h"
 #include "platform/sim/SimMacOnly.h"
-#include "platform/sim/system/SimScreens.h"
 #include "platform/sim/menubar/StatusAreaEntry.h"
 #include "platform/sim/menubar/StatusAreaLayout.h"
+#include "platform/sim/processes/SimApplications.h"
+#include "platform/sim/system/SimScreens.h"
 
 #include <map>
 #include <optional>

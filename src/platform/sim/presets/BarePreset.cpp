@@ -1,8 +1,8 @@
 #include "platform/sim/presets/BarePreset.h"
 
-#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/presets/SystemAgents.h"
+#include "platform/sim/processes/AppIcon.h"
 
 namespace barlo::sim {
 

@@ -1,7 +1,7 @@
 #include "platform/sim/presets/SystemAgents.h"
 
-#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/processes/AppIcon.h"
 
 namespace barlo::sim {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Time.h"
 #include "platform/Workspace.h"
+#include "platform/core/Time.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <chrono>

@@ -2,9 +2,9 @@
 
 #include "platform/core/RunLoop.h"
 #include "platform/core/Signal.h"
+#include "platform/sim/SimMacOnly.h"
 #include "platform/sim/defaults/PreferencesFolder.h"
 #include "platform/sim/processes/SimApplication.h"
-#include "platform/sim/SimMacOnly.h"
 #include "platform/sim/processes/SimWorkspaceNotifications.h"
 
 #include <memory>

@@ -1,15 +1,14 @@
 #include "platform/sim/processes/SimBarloProcess.h"
 
-#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/processes/AppIcon.h"
 
 namespace barlo::sim {
 
 SimBarloProcess::SimBarloProcess(SimMac& mac)
     : mac_(mac), userDefaults_(mac.preferences(), SimMac::barloDomain), globalPreferences_(mac.preferences()),
       hotkeys_(mac.runLoop(), mac.hotkeys()), application_(mac.runLoop(), mac.launchServices(), shortcuts_),
-      workspace_(mac),
-      statusBar_(mac.menuBar(), mac.menus(), application_.processIdentifier()),
+      workspace_(mac), statusBar_(mac.menuBar(), mac.menus(), application_.processIdentifier()),
       accessibility_(mac.accessibility(), mac.runLoop()), eventMonitors_(mac.input()),
       quartzEvents_(mac.input(), application_.processIdentifier()),
       windows_(mac.windowServer(), application_.processIdentifier(), application_.activated()),

@@ -24,8 +24,8 @@ const char* logLevelName(LogLevel level) {
 
 void SimLog::log(std::string_view subsystem, std::string_view category, LogLevel level, std::string_view format,
                  const std::vector<LogArgument>& arguments) {
-    append({loop_.wallNow(), std::string(subsystem), std::string(category), level,
-            renderLogFormat(format, arguments), false});
+    append({loop_.wallNow(), std::string(subsystem), std::string(category), level, renderLogFormat(format, arguments),
+            false});
 }
 
 std::string logLine(const LogEntry& entry) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/UnifiedLog.h"
 #include "platform/core/RunLoop.h"
 #include "platform/core/Signal.h"
-#include "platform/UnifiedLog.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <cstddef>

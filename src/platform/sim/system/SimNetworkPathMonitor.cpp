@@ -1,6 +1,5 @@
 #include "platform/sim/system/SimNetworkPathMonitor.h"
 
-
 namespace barlo::sim {
 
 SimNetworkPathMonitor::~SimNetworkPathMonitor() { cancel(); }

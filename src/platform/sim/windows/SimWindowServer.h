@@ -6,9 +6,9 @@
 #include "platform/Menu.h"
 #include "platform/core/Signal.h"
 #include "platform/sim/SimMacOnly.h"
+#include "platform/sim/input/WidgetInput.h"
 #include "platform/sim/system/SimScreens.h"
 #include "platform/sim/windows/SimWindow.h"
-#include "platform/sim/input/WidgetInput.h"
 
 #include <cstdint>
 #include <map>

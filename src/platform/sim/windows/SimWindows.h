@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Signal.h"
 #include "platform/Windows.h"
+#include "platform/core/Signal.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "platform/sim/windows/SimWindowServer.h"
