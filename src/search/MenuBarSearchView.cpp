@@ -20,7 +20,6 @@ namespace {
 
 constexpr int permissionPadding = 24;
 constexpr int permissionSpacing = 10;
-constexpr double symbolSize = 15;
 
 void colour(QLabel& label, const QColor& colour) {
     QPalette palette = label.palette();
@@ -69,6 +68,8 @@ MenuBarSearchView::MenuBarSearchView(MenuBarSearchModel& model, MenuBarAccessibi
 
 MenuBarSearchView::~MenuBarSearchView() = default;
 
+SymbolImage MenuBarSearchView::headerSymbol() { return {.name = "magnifyingglass", .pointSize = 15}; }
+
 QWidget* MenuBarSearchView::makeHeader() {
     auto* header = new QWidget(this);
     auto* row = new QHBoxLayout(header);
@@ -76,7 +77,7 @@ QWidget* MenuBarSearchView::makeHeader() {
     row->setSpacing(headerSpacing);
 
     auto* symbol = new QLabel(header);
-    if (const auto image = symbolImage(SymbolImage{.name = "magnifyingglass", .pointSize = symbolSize})) {
+    if (const auto image = symbolImage(headerSymbol())) {
         symbol->setPixmap(QPixmap::fromImage(tintedTemplate(*image, SystemStyle::secondaryLabel())));
     }
     symbol->setAccessibleName("Search");

@@ -3,6 +3,7 @@
 #include "search/SearchLibrary.h"
 
 #include "discovery/MenuBarAccessibility.h"
+#include "platform/Image.h"
 #include "search/MenuBarSearchModel.h"
 
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
     static constexpr int contentHeight = 300;
     static constexpr int headerPadding = 14;
     static constexpr int headerSpacing = 10;
+    // The symbol at the start of the header, as wide as its label.
+    static SymbolImage headerSymbol();
 
     MenuBarSearchView(MenuBarSearchModel& model, MenuBarAccessibility accessibility, QWidget* parent = nullptr);
     ~MenuBarSearchView() override;

@@ -2,6 +2,7 @@
 
 #include "platform/qt/SymbolPainter.h"
 #include "platform/sim/menubar/MenuBarAppearance.h"
+#include "search/MenuBarSearchView.h"
 
 #include <QImage>
 #include <QWidget>
@@ -146,6 +147,7 @@ std::vector<NamedSymbol> symbolsViewsName() {
         named.push_back({DividerStyles::symbolImage(style), DividerStyles::dividerLength(style)});
     }
     named.push_back({MenuBarController::alwaysHiddenSymbol(), MenuBarController::alwaysHiddenShownLength});
+    named.push_back({MenuBarSearchView::headerSymbol(), MenuBarSearchView::headerSymbol().pointSize});
     return named;
 }
 
