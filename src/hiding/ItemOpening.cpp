@@ -2,21 +2,14 @@
 // hidden rows do with a chosen item.
 #include "hiding/MenuBarController.h"
 
+#include "discovery/ItemLookup.h"
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemScanner.h"
 #include "platform/core/Sleep.h"
 
-#include <algorithm>
-
 namespace barlo {
 
 namespace {
-
-const MenuBarItemInfo* findItem(const MenuBarItemScanner::Scan& scan, const MenuBarItemID& id) {
-    const auto found = std::find_if(scan.items.begin(), scan.items.end(),
-                                    [&id](const MenuBarItemInfo& item) { return item.id == id; });
-    return found == scan.items.end() ? nullptr : &*found;
-}
 
 // A cancelled wait does not stop the sequence: the scan and the click still follow.
 Task<> settleBeforeOpening() {
@@ -49,7 +42,7 @@ Task<> MenuBarController::openItem(WeakPtr<MenuBarController> controller, MenuBa
         co_return;
     }
     if (self->alwaysHiddenItem_ && !self->state_.showsAll) {
-        const MenuBarItemInfo* item = findItem(scan, id);
+        const MenuBarItemInfo* item = findItem(scan.items, id);
         if (!item || !item->isReachable) {
             self->showAll();
             auto shownAll = settleBeforeOpening();
@@ -63,7 +56,7 @@ Task<> MenuBarController::openItem(WeakPtr<MenuBarController> controller, MenuBa
             }
         }
     }
-    const MenuBarItemInfo* item = findItem(scan, id);
+    const MenuBarItemInfo* item = findItem(scan.items, id);
     if (!item || !item->isReachable) {
         self->log_.info("search: %{public}s is not reachable; section left shown", id.compactDescription());
         co_return;

@@ -1,22 +1,11 @@
 #include "moving/MenuBarItemMover.h"
 
+#include "discovery/ItemLookup.h"
 #include "moving/CommandDrag.h"
 #include "moving/RaisedWindows.h"
 #include "platform/core/Sleep.h"
 
-#include <algorithm>
-
 namespace barlo {
-
-namespace {
-
-const MenuBarItemInfo* findItem(const std::vector<MenuBarItemInfo>& items, const MenuBarItemID& id) {
-    const auto found =
-        std::find_if(items.begin(), items.end(), [&id](const MenuBarItemInfo& item) { return item.id == id; });
-    return found == items.end() ? nullptr : &*found;
-}
-
-} // namespace
 
 // Ends the caller's wait however the move's task ends.
 struct MenuBarItemMover::SignalOnExit {
