@@ -3,6 +3,7 @@
 #include "app/AutomationQueue.h"
 #include "app/BarloProcess.h"
 #include "app/MainMenu.h"
+#include "app/Updater.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/MenuBarController.h"
 #include "search/MenuBarSearchPanel.h"
@@ -27,6 +28,8 @@ void AppDelegate::applicationDidFinishLaunching() {
                                             process_.ownApplicationElement(), process_.itemArrangementStore());
     searchRequests_ =
         menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
+    updateCheckRequests_ =
+        menuBarController_->updateCheckRequested().connect([this] { process_.updater().checkForUpdates(); });
     process_.automation().connect(*menuBarController_);
     process_.updater();
     applyFirstLaunchRule();

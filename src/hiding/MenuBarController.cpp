@@ -80,7 +80,7 @@ void MenuBarController::configureDivider() {
     button.setAccessibilityHelp("Click to hide or show menu bar items to the left of the divider.");
     button.setAccessibilityCustomActions({{.name = "Barlo options", .handler = [self = weakPtr()] {
                                                if (self) {
-                                                   self->menuRequested_.emit(std::nullopt);
+                                                   self->showDividerMenu();
                                                }
                                                return true;
                                            }}});
@@ -245,7 +245,7 @@ void MenuBarController::syncAlwaysHiddenDivider() {
 void MenuBarController::separatorClicked() {
     const auto event = platform_.application.currentEvent();
     if (asksForMenu(event)) {
-        menuRequested_.emit(std::nullopt);
+        showDividerMenu();
     } else if (alwaysHiddenItem_ && event && (event->flags & ModifierFlag::option) != 0) {
         showAll();
     } else {
@@ -255,7 +255,7 @@ void MenuBarController::separatorClicked() {
 
 void MenuBarController::alwaysHiddenClicked() {
     if (asksForMenu(platform_.application.currentEvent())) {
-        menuRequested_.emit(platform_.eventMonitors.mouseLocation());
+        showDividerMenu(platform_.eventMonitors.mouseLocation());
     } else {
         tuckAlwaysHidden();
     }

@@ -25,6 +25,8 @@
 #include "triggers/EmptyMenuBarTrigger.h"
 #include "triggers/HotkeyManager.h"
 
+#include <any>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +54,9 @@ public:
     static constexpr Duration holdSettle = seconds(0.35);
     // Before opening an item, the icons that were just shown settle.
     static constexpr Duration openItemSettle = seconds(0.41);
+    // The divider menu lists at most this many hidden icons, then "More…".
+    static constexpr std::size_t maxHiddenRows = 12;
+    static constexpr double hiddenRowIconSize = 16;
 
     // Keeps the hidden section on screen while it lives (the mover's work);
     // the last one released on a section collapsed meanwhile collapses it again.
@@ -98,14 +103,18 @@ public:
     HotkeyManager& hotkeys() { return hotkeys_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
-    // What the controller asks of the windows and menus above it; each
-    // receiver opens its own. The menu's point is in screen space, absent
-    // for the menu attached to the divider.
+    // What the controller asks of the windows and services above it; each
+    // receiver opens its own.
     const Signal<>& searchRequested() const { return searchRequested_; }
     const Signal<>& settingsRequested() const { return settingsRequested_; }
-    const Signal<std::optional<Point>>& menuRequested() const { return menuRequested_; }
-    // Asks for the divider menu at a point (screen space).
-    void showDividerMenu(Point location) { menuRequested_.emit(location); }
+    const Signal<>& updateCheckRequested() const { return updateCheckRequested_; }
+
+    // The divider menu, built from the current state, preferences and index.
+    std::shared_ptr<Menu> dividerMenu();
+    // Opens the divider menu below the divider.
+    void showDividerMenu();
+    // Opens the divider menu at a point (screen space).
+    void showDividerMenu(Point location);
 
     // State operations.
     void toggle() override;
@@ -122,6 +131,11 @@ public:
     void openSearch();
     void openSettings();
     void recalibrate();
+    // A hidden row of the divider menu: opens the item its represented
+    // object names, unless the mover is busy.
+    void revealFromMenu(const std::any& representedObject);
+    void toggleLaunchAtLogin();
+    void checkForUpdates() { updateCheckRequested_.emit(); }
 
     // Shows what hides the item, finds it again in a fresh scan and clicks
     // it open; logs when it cannot be reached.
@@ -171,6 +185,7 @@ private:
     bool isHeldOpen() const override { return holdsShown_ != 0; }
     // Runs `job` on the main loop later, if the controller is still there.
     void later(void (MenuBarController::*job)());
+    void addHiddenRows(Menu& menu);
 
     Platform& platform_;
     FeatureTipStore& featureTips_;
@@ -192,7 +207,10 @@ private:
     std::unique_ptr<MenuBarItemMover> itemMover_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
-    Signal<std::optional<Point>> menuRequested_;
+    Signal<> updateCheckRequested_;
+    // Started by the divider menu: the index refresh of an opening, the item a hidden row opens.
+    TaskHandle indexRefreshTask_;
+    TaskHandle openItemTask_;
     std::vector<Subscription> observations_;
     WeakPtrFactory<MenuBarController> weak_{this};
 };

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "app/BarloProcess.h"
+#include "platform/core/Signal.h"
+#include "platform/core/WeakPtr.h"
 #include "platform/sim/processes/SimBarloProcess.h"
+
+#include <cstdint>
 
 #include <memory>
 
@@ -22,7 +26,8 @@ public:
     RunningBarlo& operator=(const RunningBarlo&) = delete;
 
     // Starts Barlo through its process entry as a new process, as the system
-    // starts it; a running one quits first.
+    // starts it; a running one quits first. A process that asks to terminate
+    // ends on the next turn of the main loop.
     void launch(sim::SimMac& mac);
     // A new process holding only its single instances: its entry does not
     // run, for tests that start the parts they check themselves.
@@ -35,8 +40,14 @@ public:
     sim::SimBarloProcess* services() { return services_.get(); }
 
 private:
+    void followTerminateRequests();
+
     std::unique_ptr<sim::SimBarloProcess> services_;
     std::unique_ptr<BarloProcess> process_;
+    // Counts processes, so that a late request never ends a newer one.
+    std::uint64_t launches_ = 0;
+    Subscription terminateRequests_;
+    WeakPtrFactory<RunningBarlo> weak_{this};
 };
 
 } // namespace barlo

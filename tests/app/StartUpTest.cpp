@@ -4,6 +4,7 @@
 #include "app/Updater.h"
 #include "hiding/CalibrationStore.h"
 #include "platform/sim/processes/SimAppShortcuts.h"
+#include "platform/sim/windows/SimMenus.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,27 @@ TEST_F(StartUpTest, CheckingForUpdatesBringsBarloForwardFirst) {
 
     EXPECT_EQ(checksAtActivation, std::vector<int>{0});
     EXPECT_EQ(mac->softwareUpdater().checks(), 1);
+}
+
+TEST_F(StartUpTest, TheDividerMenuChecksForUpdatesThroughTheUpdater) {
+    MenuBarController& c = launchAndSettle();
+    c.showDividerMenu();
+    ASSERT_TRUE(mac->menus().chooseMenuItem("Check for Updates…"));
+    loop().runUntilIdle();
+
+    EXPECT_EQ(mac->softwareUpdater().checks(), 1);
+    EXPECT_EQ(services().application().activations(), 1) << "Barlo came forward for the framework's windows";
+}
+
+TEST_F(StartUpTest, QuitBarloInTheDividerMenuEndsTheProcess) {
+    MenuBarController& c = launchAndSettle();
+    const std::size_t itemsWithBarlo = mac->menuBar().statusArea().order().size();
+    c.showDividerMenu();
+    ASSERT_TRUE(mac->menus().chooseMenuItem("Quit Barlo"));
+    loop().runUntilIdle();
+
+    EXPECT_FALSE(running.process());
+    EXPECT_EQ(mac->menuBar().statusArea().order().size(), itemsWithBarlo - 1) << "its divider left the menu bar";
 }
 
 TEST_F(StartUpTest, TheAutomaticCheckFlagIsTheFrameworksOwn) {

@@ -180,11 +180,23 @@ private:
     void recordRequests(MenuBarController& c) {
         requests.push_back(c.searchRequested().connect([this] { calls.emplace_back("search"); }));
         requests.push_back(c.settingsRequested().connect([this] { calls.emplace_back("settings"); }));
-        requests.push_back(c.menuRequested().connect([this](const std::optional<Point>& at) {
-            calls.push_back(at ? "menu at " + std::to_string(static_cast<int>(at->x)) + "," +
-                                     std::to_string(static_cast<int>(at->y))
-                               : "menu");
-        }));
+        requests.push_back(c.updateCheckRequested().connect([this] { calls.emplace_back("updates"); }));
+        requests.push_back(mac->menus().changed().connect([this] { recordMenuOpening(); }));
+    }
+
+    // "menu" below the divider, "menu at X,Y" popped up (screen space).
+    void recordMenuOpening() {
+        const auto& open = mac->menus().openMenu();
+        if (!open || !open->menu) {
+            return;
+        }
+        if (open->anchor != sim::SimMenus::OpenMenu::Anchor::point) {
+            calls.emplace_back("menu");
+            return;
+        }
+        const Point at = mac->screens().flipped(open->frame.origin);
+        calls.push_back("menu at " + std::to_string(static_cast<int>(at.x)) + "," +
+                        std::to_string(static_cast<int>(at.y)));
     }
 
     std::vector<Subscription> requests;

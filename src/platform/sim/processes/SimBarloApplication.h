@@ -33,7 +33,8 @@ class SimLaunchServices;
 //   SimWindowServer) through `activated`.
 // - The activation policy starts regular (the bundle declares no role), the
 //   policy set, the main menu, activations, terminate requests and
-//   announcements are recorded. Terminating is up to the process's owner.
+//   announcements are recorded. Terminating is up to the process's owner,
+//   which learns of each request through `terminateRequested`.
 class SimBarloApplication final : public Application {
 public:
     SimBarloApplication(RunLoop& loop, SimLaunchServices& launchServices, const SimAppShortcuts& shortcuts);
@@ -50,7 +51,10 @@ public:
         ++activations_;
         activated_.emit();
     }
-    void terminate() override { ++terminateRequests_; }
+    void terminate() override {
+        ++terminateRequests_;
+        terminateRequested_.emit();
+    }
     pid_t processIdentifier() const override { return processIdentifier_; }
     void postAccessibilityAnnouncement(const std::string& text) override { announcements_.push_back(text); }
 
@@ -67,6 +71,7 @@ public:
     // From the machine's input and window server.
     void setCurrentEvent(std::optional<InputEvent> event) { currentEvent_ = event; }
     const Signal<>& activated() const { return activated_; }
+    const Signal<>& terminateRequested() const { return terminateRequested_; }
 
 private:
     void arrive(RunLoop::Job job);
@@ -84,6 +89,7 @@ private:
     std::vector<std::string> announcements_;
     std::optional<InputEvent> currentEvent_;
     Signal<> activated_;
+    Signal<> terminateRequested_;
     bool running_ = false;
     std::vector<RunLoop::Job> waitingForRun_;
     WeakPtrFactory<SimBarloApplication> weak_{this};
