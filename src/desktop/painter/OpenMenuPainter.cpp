@@ -1,6 +1,7 @@
 #include "desktop/painter/OpenMenuPainter.h"
 
-#include "platform/InputEvent.h"
+#include "desktop/painter/MenuKeyEquivalent.h"
+#include "desktop/painter/PlatformImageDrawing.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/input/SimInput.h"
 #include "platform/sim/windows/SimMenus.h"
@@ -12,26 +13,18 @@ namespace barlo::desktop {
 namespace {
 
 constexpr double horizontalInset = 22;
+constexpr double imageSide = 16;
 
-QString keyEquivalentText(const MenuItem& item) {
-    if (item.keyEquivalent.empty()) {
-        return {};
+QString stateMark(MenuItemState state) {
+    switch (state) {
+    case MenuItemState::on:
+        return QStringLiteral("✓");
+    case MenuItemState::mixed:
+        return QStringLiteral("–");
+    case MenuItemState::off:
+        break;
     }
-    QString text;
-    const std::uint64_t mask = item.keyEquivalentModifierMask;
-    if (mask & ModifierFlag::control) {
-        text += QStringLiteral("⌃");
-    }
-    if (mask & ModifierFlag::option) {
-        text += QStringLiteral("⌥");
-    }
-    if (mask & ModifierFlag::shift) {
-        text += QStringLiteral("⇧");
-    }
-    if (mask & ModifierFlag::command) {
-        text += QStringLiteral("⌘");
-    }
-    return text + QString::fromStdString(item.keyEquivalent).toUpper();
+    return {};
 }
 
 } // namespace
@@ -72,13 +65,16 @@ void OpenMenuPainter::paint(QPainter& painter) const {
         painter.setFont(font);
         painter.setPen(highlighted ? QColor(Qt::white)
                                    : (item.enabled && !header ? palette_.label : palette_.secondaryLabel));
-        const QRectF text = row.adjusted(horizontalInset, 0, -horizontalInset / 2, 0);
-        if (item.state == MenuItemState::on) {
-            painter.drawText(row.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("✓"));
+        QRectF text = row.adjusted(horizontalInset, 0, -horizontalInset / 2, 0);
+        painter.drawText(row.adjusted(6, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, stateMark(item.state));
+        if (item.image) {
+            const QRectF image(text.left(), row.center().y() - imageSide / 2, imageSide, imageSide);
+            painter.drawImage(image, drawnImage(*item.image, painter.pen().color()));
+            text.setLeft(image.right() + 6);
         }
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QString::fromStdString(item.title));
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignRight,
-                         item.submenu ? QStringLiteral("▸") : keyEquivalentText(item));
+                         item.submenu ? QStringLiteral("▸") : QString::fromStdString(keyEquivalentText(item)));
     }
     painter.restore();
 }

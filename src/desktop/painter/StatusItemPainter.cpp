@@ -1,8 +1,7 @@
 #include "desktop/painter/StatusItemPainter.h"
 
+#include "desktop/painter/PlatformImageDrawing.h"
 #include "platform/qt/PixelImageConversion.h"
-#include "platform/qt/SymbolPainter.h"
-#include "platform/qt/TemplateTint.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/input/SimInput.h"
 #include "platform/sim/menubar/SimStatusBarButton.h"
@@ -17,19 +16,6 @@ namespace barlo::desktop {
 namespace {
 
 constexpr double iconSize = 16;
-
-// A button's image as the menu bar shows it: a template symbol in the label colour.
-QImage buttonImage(const PlatformImage& image, QColor label) {
-    if (const auto* pixels = std::get_if<PixelImage>(&image)) {
-        return toQImage(*pixels);
-    }
-    const auto& symbol = std::get<SymbolImage>(image);
-    std::optional<QImage> drawn = symbolImage(symbol);
-    if (!drawn) {
-        return {};
-    }
-    return symbol.isTemplate ? tintedTemplate(*drawn, label) : *drawn;
-}
 
 } // namespace
 
@@ -52,7 +38,7 @@ bool StatusItemPainter::paintBarloButton(QPainter& painter, const sim::StatusAre
     painter.save();
     painter.setClipRect(frame);
     if (button->image()) {
-        const QImage image = buttonImage(*button->image(), palette_.label);
+        const QImage image = drawnImage(*button->image(), palette_.label);
         painter.drawImage(QPointF(frame.center().x() - image.width() / 2.0, frame.center().y() - image.height() / 2.0),
                           image);
     }

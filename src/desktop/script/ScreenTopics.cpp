@@ -1,6 +1,7 @@
 // What stands on the screen besides the menu bar:
 //   print windows   Barlo's visible windows, front to back, one line each
 //   print menu      the open menu, one line per row
+#include "desktop/painter/MenuKeyEquivalent.h"
 #include "desktop/script/ScriptCommands.h"
 
 #include "platform/NumberFormat.h"
@@ -48,6 +49,20 @@ std::string windowsText(ScriptSession& session, const std::vector<std::string>& 
     return out.empty() ? "no windows\n" : out;
 }
 
+std::string stateMark(MenuItemState state) {
+    switch (state) {
+    case MenuItemState::on:
+        return "✓ ";
+    case MenuItemState::mixed:
+        return "– ";
+    case MenuItemState::off:
+        break;
+    }
+    return "  ";
+}
+
+// `✓ Title  (⌃⌥⌘M)  [icon]`: the state's mark (✓ on, – mixed), the title,
+// the key equivalent as the menu shows it, whether the row has an image.
 std::string rowText(const MenuItem& item) {
     switch (item.kind) {
     case MenuItem::Kind::separator:
@@ -57,9 +72,12 @@ std::string rowText(const MenuItem& item) {
     case MenuItem::Kind::command:
         break;
     }
-    std::string row = (item.state == MenuItemState::on ? "✓ " : "  ") + item.title;
-    if (!item.keyEquivalent.empty()) {
-        row += "  (" + item.keyEquivalent + ")";
+    std::string row = stateMark(item.state) + item.title;
+    if (const std::string keys = desktop::keyEquivalentText(item); !keys.empty()) {
+        row += "  (" + keys + ")";
+    }
+    if (item.image) {
+        row += "  [icon]";
     }
     if (item.submenu) {
         row += " ▸";
