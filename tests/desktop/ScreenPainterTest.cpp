@@ -5,6 +5,7 @@
 #include "platform/sim/menubar/SimStatusBar.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/processes/AppIcon.h"
+#include "platform/sim/windows/SimMenus.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "support/SimMacFixture.h"
 
@@ -110,6 +111,24 @@ TEST_F(ScreenPainterTest, TheMenuBarFollowsTheAppearance) {
     mac->menuBar().setAppearance(sim::MenuBarAppearance::dark);
     EXPECT_GT(light, 200);
     EXPECT_LT(lightness(), 80);
+}
+
+TEST_F(ScreenPainterTest, AMenuRowShowsItsImageBeforeItsTitle) {
+    constexpr QRgb swatch = 0xff12ab34;
+    auto menu = std::make_shared<Menu>();
+    menu->addItem(MenuItem::sectionHeader("Hidden"));
+    MenuItem row{.title = "Notes",
+                 .image = PixelImage{.width = 16, .height = 16, .pixels = std::vector<std::uint32_t>(256, swatch)}};
+    menu->addItem(std::move(row));
+    menu->addItem("Quit", [] {});
+    const Point topLeft{600, 30};
+    services().platform().menus.popUpMenu(menu, mac->screens().flipped(topLeft));
+
+    const QImage shot = screenshot();
+    const double secondRow = topLeft.y + sim::SimMenus::rowHeight;
+    const QRect imageArea(int(topLeft.x), int(secondRow), 60, int(sim::SimMenus::rowHeight));
+    EXPECT_EQ(countOf(shot, swatch, imageArea), 16 * 16) << "the whole image, within its row's first 60 points";
+    EXPECT_EQ(countOf(shot, swatch, QRect(0, 0, shot.width(), shot.height())), 16 * 16);
 }
 
 TEST_F(ScreenPainterTest, TheCursorIsDrawnAtThePointerUnlessHidden) {
