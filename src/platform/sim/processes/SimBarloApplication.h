@@ -34,6 +34,9 @@ class SimLaunchServices;
 // - The activation policy starts regular (the bundle declares no role), the
 //   policy set, the main menu, activations, terminate requests and
 //   announcements are recorded. Terminating is up to the process's owner.
+// - `finishedLaunching` is the machine's side of the notification a Mac
+//   posts when an app has finished launching: it follows the delegate's
+//   applicationDidFinishLaunching, once, with or without a delegate.
 class SimBarloApplication final : public Application {
 public:
     SimBarloApplication(RunLoop& loop, SimLaunchServices& launchServices, const SimAppShortcuts& shortcuts);
@@ -67,6 +70,7 @@ public:
     // From the machine's input and window server.
     void setCurrentEvent(std::optional<InputEvent> event) { currentEvent_ = event; }
     const Signal<>& activated() const { return activated_; }
+    const Signal<>& finishedLaunching() const { return finishedLaunching_; }
 
 private:
     void arrive(RunLoop::Job job);
@@ -84,6 +88,7 @@ private:
     std::vector<std::string> announcements_;
     std::optional<InputEvent> currentEvent_;
     Signal<> activated_;
+    Signal<> finishedLaunching_;
     bool running_ = false;
     std::vector<RunLoop::Job> waitingForRun_;
     WeakPtrFactory<SimBarloApplication> weak_{this};
