@@ -82,7 +82,7 @@ QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
     layout->addWidget(apps_);
     layout->addWidget(system_);
     layout->addWidget(new AutomationControls(mac_, strip));
-    layout->addWidget(new ItemMoverControls(mac_, barlo.controller(), strip));
+    layout->addWidget(new ItemMoverControls(mac_, barlo.controller(), strip), 1);
     layout->addWidget(log_, 1);
     layout->addWidget(keys);
     return strip;

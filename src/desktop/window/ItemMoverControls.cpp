@@ -21,8 +21,9 @@ namespace barlo::desktop {
 
 namespace {
 
-constexpr int listHeight = 150;
+constexpr int listMinimumHeight = 120;
 constexpr int iconSize = 16;
+constexpr int errorLines = 2;
 // The row's place in `items_`; group rows have none.
 constexpr int indexRole = Qt::UserRole;
 
@@ -57,12 +58,14 @@ ItemMoverControls::ItemMoverControls(sim::SimMac& mac, const Observable<MenuBarC
       refused_(new QCheckBox(tr("macOS refuses to move the selected item"), this)), error_(new QLabel(this)) {
     list_->setHeaderHidden(true);
     list_->setRootIsDecorated(false);
-    list_->setFixedHeight(listHeight);
+    list_->setMinimumHeight(listMinimumHeight);
     for (QTreeWidgetItem* group : {hiddenGroup_, shownGroup_}) {
         group->setFlags(Qt::ItemIsEnabled);
         group->setExpanded(true);
     }
     error_->setWordWrap(true);
+    // Room for the longest message, so that one appearing moves nothing.
+    error_->setMinimumHeight(errorLines * error_->fontMetrics().lineSpacing());
     error_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     connect(list_, &QTreeWidget::itemSelectionChanged, this, [this] { updateControls(); });
