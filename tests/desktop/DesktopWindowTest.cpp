@@ -271,6 +271,7 @@ TEST_F(ItemMoverStripTest, MoveToHiddenRecordsTheRequestAndCarriesTheSelectedIte
     EXPECT_EQ(side, "Hidden") << "the list shows the mover's scan after the move";
     EXPECT_TRUE(row(tunnel)->isSelected()) << "the moved item stays selected";
     EXPECT_EQ(errorLine(), "");
+    EXPECT_EQ(loop().describePendingTasks().find("src/desktop/"), std::string::npos) << loop().describePendingTasks();
 }
 
 TEST_F(ItemMoverStripTest, AMoveTheSystemRefusesShowsTheMoversMessage) {
