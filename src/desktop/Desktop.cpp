@@ -25,7 +25,7 @@ Desktop::Desktop()
     turnOnReveals();
     mac_->setBarloLauncher([this] { barlo_.launch(*mac_); });
     barlo_.launch(*mac_);
-    window_ = std::make_unique<DesktopWindow>(*mac_);
+    window_ = std::make_unique<DesktopWindow>(*mac_, barlo_);
 }
 
 // As if the person had chosen them in the settings: the two suggested

@@ -68,6 +68,20 @@ Task<> MenuBarItemMover::move(MenuBarItemID id, bool toHidden) {
     return moving(weak_.getWeakPtr(), std::move(id), toHidden);
 }
 
+Task<> MenuBarItemMover::recordThenMove(MenuBarItemID id, bool toHidden) {
+    sequence_.check();
+    return recordingThenMoving(weak_.getWeakPtr(), std::move(id), toHidden);
+}
+
+Task<> MenuBarItemMover::recordingThenMoving(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden) {
+    if (!self) {
+        co_return;
+    }
+    self->store.setHidden(id, toHidden);
+    auto moving = self->move(std::move(id), toHidden);
+    co_await moving;
+}
+
 // Checks and sets `isBusy` without a wait in between, then waits for the
 // mover's own task.
 Task<> MenuBarItemMover::moving(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden) {

@@ -87,6 +87,9 @@ public:
     // The move runs in a task of the mover's own: a caller that stops
     // waiting does not stop it halfway.
     Task<> move(MenuBarItemID id, bool toHidden);
+    // A move the user asked for: records the request in `store`, then moves.
+    // The request stays recorded whatever the move does, dropped included.
+    Task<> recordThenMove(MenuBarItemID id, bool toHidden);
 
 private:
     using Scan = MenuBarItemScanner::Scan;
@@ -94,6 +97,7 @@ private:
 
     static Task<> refreshing(WeakPtr<MenuBarItemMover> self);
     static Task<> moving(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden);
+    static Task<> recordingThenMoving(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden);
     static Task<> carryOut(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden,
                            std::shared_ptr<OneShotEvent> finished);
     static Task<> moveCore(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden);

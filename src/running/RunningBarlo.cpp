@@ -1,5 +1,6 @@
 #include "running/RunningBarlo.h"
 
+#include "app/AppDelegate.h"
 #include "app/BarloMain.h"
 #include "platform/sim/SimMac.h"
 
@@ -10,6 +11,8 @@ void RunningBarlo::launch(sim::SimMac& mac) {
     services_ = mac.launchBarlo();
     followTerminateRequests();
     process_ = barloMain(services_->platform());
+    finishedLaunching_ = services_->application().finishedLaunching().connect(
+        [this] { controller_.set(process_->appDelegate().menuBarController()); });
 }
 
 void RunningBarlo::startWithoutEntry(sim::SimMac& mac) {
@@ -21,6 +24,9 @@ void RunningBarlo::startWithoutEntry(sim::SimMac& mac) {
 
 void RunningBarlo::quit() {
     terminateRequests_.reset();
+    finishedLaunching_.reset();
+    // Before the process goes: whoever follows the controller lets go of it.
+    controller_.set(nullptr);
     process_.reset();
     services_.reset();
 }

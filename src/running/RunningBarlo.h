@@ -1,12 +1,12 @@
 #pragma once
 
 #include "app/BarloProcess.h"
+#include "platform/core/Observable.h"
 #include "platform/core/Signal.h"
 #include "platform/core/WeakPtr.h"
 #include "platform/sim/processes/SimBarloProcess.h"
 
 #include <cstdint>
-
 #include <memory>
 
 namespace barlo::sim {
@@ -14,6 +14,8 @@ class SimMac;
 }
 
 namespace barlo {
+
+class MenuBarController;
 
 // Barlo as one process on a simulated Mac: its services on the machine and
 // the process object. The process goes before its services, and both must
@@ -38,12 +40,18 @@ public:
     // The running process and its services; null while none runs.
     BarloProcess* process() { return process_.get(); }
     sim::SimBarloProcess* services() { return services_.get(); }
+    // The controller of a process started through its entry, from the end of
+    // its launch, when start-up has made it, until the process quits; null
+    // otherwise. Windows that show Barlo follow it across relaunches.
+    const Observable<MenuBarController*>& controller() const { return controller_; }
 
 private:
     void followTerminateRequests();
 
     std::unique_ptr<sim::SimBarloProcess> services_;
     std::unique_ptr<BarloProcess> process_;
+    Observable<MenuBarController*> controller_{nullptr};
+    Subscription finishedLaunching_;
     // Counts processes, so that a late request never ends a newer one.
     std::uint64_t launches_ = 0;
     Subscription terminateRequests_;

@@ -2,6 +2,10 @@
 
 #include "desktop/window/ScreenView.h"
 
+#include "discovery/ItemArrangementStore.h"
+#include "discovery/MenuBarItemScanner.h"
+#include "hiding/MenuBarController.h"
+#include "moving/MenuBarItemMover.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/presets/LaptopPreset.h"
@@ -9,12 +13,19 @@
 #include "support/SimMacFixture.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace barlo::desktop {
@@ -59,7 +70,7 @@ protected:
         mac->accessibility().setTrusted(true);
         // Started through its entry, as the desktop starts it.
         running.launch(*mac);
-        window = std::make_unique<DesktopWindow>(*mac);
+        window = std::make_unique<DesktopWindow>(*mac, running);
         window->show();
         paints = std::make_unique<PaintCounter>(window->screen());
         passTime(settling);
@@ -161,6 +172,178 @@ TEST_F(DesktopWindowTest, TheStripListsAnAppOnceItHasLaunched) {
     mac->launchApplication({.bundleIdentifier = "com.example.newcomer", .localizedName = "Newcomer"});
     passTime(seconds(0));
     EXPECT_TRUE(stripListsApp("com.example.newcomer"));
+}
+
+Task<> scanInto(MenuBarItemScanner scanner, std::optional<MenuBarItemScanner::Scan>* result) {
+    auto scanning = scanner.scan();
+    *result = co_await scanning;
+}
+
+// The strip's group for Barlo's item mover, used through its widgets.
+class ItemMoverStripTest : public DesktopWindowTest {
+protected:
+    // A move on the laptop with its scans, and the collapse after it.
+    static constexpr Duration enough = seconds(30);
+
+    QGroupBox& group() const {
+        for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+            if (box->title() == "Items") {
+                return *box;
+            }
+        }
+        throw std::runtime_error("no Items group in the strip");
+    }
+    QPushButton& button(const QString& text) const {
+        for (QPushButton* candidate : group().findChildren<QPushButton*>()) {
+            if (candidate->text() == text) {
+                return *candidate;
+            }
+        }
+        throw std::runtime_error("no button " + text.toStdString());
+    }
+    QTreeWidget& list() const { return *group().findChild<QTreeWidget*>(); }
+    QCheckBox& refusedBox() const { return *group().findChild<QCheckBox*>(); }
+    QString errorLine() const { return group().findChild<QLabel*>()->text(); }
+
+    // The row of an item and the side the strip lists it under, if listed.
+    QTreeWidgetItem* row(const MenuBarItemID& id, QString* side = nullptr) const {
+        for (int g = 0; g < list().topLevelItemCount(); ++g) {
+            QTreeWidgetItem* group = list().topLevelItem(g);
+            for (int r = 0; r < group->childCount(); ++r) {
+                if (group->child(r)->toolTip(0).toStdString() == id.compactDescription()) {
+                    if (side) {
+                        *side = group->text(0);
+                    }
+                    return group->child(r);
+                }
+            }
+        }
+        return nullptr;
+    }
+    void refreshAndSelect(const MenuBarItemID& id) {
+        button("Refresh").click();
+        passTime(enough);
+        QTreeWidgetItem* found = row(id);
+        ASSERT_NE(found, nullptr) << id.compactDescription() << " is not listed";
+        list().setCurrentItem(found);
+    }
+
+    // Where a fresh scan of Barlo's own finds the item, independent of the strip.
+    std::optional<MenuBarItemInfo> scanned(const MenuBarItemID& id) {
+        std::optional<MenuBarItemScanner::Scan> result;
+        TaskHandle scanning = spawn(loop(), scanInto(MenuBarItemScanner(services().platform()), &result));
+        loop().fastForwardBy(seconds(5));
+        if (!result) {
+            ADD_FAILURE() << "the scan did not end";
+            return std::nullopt;
+        }
+        for (const MenuBarItemInfo& item : result->items) {
+            if (item.id == id) {
+                return item;
+            }
+        }
+        return std::nullopt;
+    }
+    bool recordedHidden(const MenuBarItemID& id) {
+        return ItemArrangementStore(services().platform().standardUserDefaults).arrangement().hidden.contains(id);
+    }
+    const MenuBarItemMover& mover() { return running.controller().get()->itemMover(); }
+
+    // Right of the divider on the laptop, shown.
+    const MenuBarItemID tunnel{"com.example.tunnel", "Tunnel", 0};
+};
+
+TEST_F(ItemMoverStripTest, MoveToHiddenRecordsTheRequestAndCarriesTheSelectedItemAcrossTheDivider) {
+    refreshAndSelect(tunnel);
+    QString side;
+    ASSERT_NE(row(tunnel, &side), nullptr);
+    ASSERT_EQ(side, "Shown");
+    ASSERT_FALSE(scanned(tunnel)->isHidden);
+
+    button("Move to hidden").click();
+    passTime(enough);
+
+    const auto moved = scanned(tunnel);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(moved->isHidden);
+    EXPECT_TRUE(recordedHidden(tunnel));
+    ASSERT_NE(row(tunnel, &side), nullptr);
+    EXPECT_EQ(side, "Hidden") << "the list shows the mover's scan after the move";
+    EXPECT_TRUE(row(tunnel)->isSelected()) << "the moved item stays selected";
+    EXPECT_EQ(errorLine(), "");
+    EXPECT_EQ(loop().describePendingTasks().find("src/desktop/"), std::string::npos) << loop().describePendingTasks();
+}
+
+TEST_F(ItemMoverStripTest, AMoveTheSystemRefusesShowsTheMoversMessage) {
+    refreshAndSelect(tunnel);
+    refusedBox().click();
+    ASSERT_TRUE(refusedBox().isChecked());
+
+    button("Move to hidden").click();
+    passTime(enough);
+
+    EXPECT_FALSE(scanned(tunnel)->isHidden);
+    ASSERT_TRUE(mover().lastError.get());
+    EXPECT_EQ(errorLine().toStdString(), MenuBarItemMover::refusedMessage("Tunnel VPN"));
+    EXPECT_TRUE(recordedHidden(tunnel)) << "the request stays recorded";
+
+    // The next move clears the message as it starts.
+    refusedBox().click();
+    button("Move to hidden").click();
+    passTime(seconds(0.1));
+    EXPECT_EQ(errorLine(), "");
+    passTime(enough);
+    EXPECT_TRUE(scanned(tunnel)->isHidden);
+    EXPECT_EQ(errorLine(), "");
+}
+
+TEST_F(ItemMoverStripTest, MoveButtonsWaitForTheMoverAndForAccessibility) {
+    EXPECT_FALSE(button("Move to hidden").isEnabled()) << "nothing selected";
+    refreshAndSelect(tunnel);
+    EXPECT_TRUE(button("Move to hidden").isEnabled());
+    EXPECT_TRUE(button("Move to shown").isEnabled());
+
+    mac->accessibility().setTrusted(false);
+    passTime(seconds(0));
+    EXPECT_FALSE(button("Move to hidden").isEnabled());
+    EXPECT_FALSE(button("Move to shown").isEnabled());
+    mac->accessibility().setTrusted(true);
+    passTime(seconds(0));
+    ASSERT_TRUE(button("Move to hidden").isEnabled());
+
+    button("Move to hidden").click();
+    passTime(seconds(0.1));
+    ASSERT_TRUE(mover().isBusy.get());
+    EXPECT_FALSE(button("Move to hidden").isEnabled());
+    EXPECT_FALSE(button("Move to shown").isEnabled());
+    EXPECT_FALSE(button("Refresh").isEnabled());
+    passTime(enough);
+    EXPECT_TRUE(button("Move to shown").isEnabled());
+    EXPECT_TRUE(button("Refresh").isEnabled());
+}
+
+TEST_F(ItemMoverStripTest, FollowsBarloAcrossARelaunch) {
+    refreshAndSelect(tunnel);
+    refusedBox().click();
+    button("Move to hidden").click();
+    passTime(enough);
+    ASSERT_NE(errorLine(), "");
+
+    running.quit();
+    passTime(seconds(0));
+    EXPECT_EQ(errorLine(), "") << "the message went with its process";
+    EXPECT_EQ(row(tunnel), nullptr);
+    EXPECT_FALSE(button("Refresh").isEnabled());
+
+    running.launch(*mac);
+    passTime(settling);
+    ASSERT_TRUE(button("Refresh").isEnabled()) << "the new process's mover";
+    refreshAndSelect(tunnel);
+    refusedBox().click();
+    ASSERT_FALSE(refusedBox().isChecked());
+    button("Move to hidden").click();
+    passTime(enough);
+    EXPECT_TRUE(scanned(tunnel)->isHidden);
 }
 
 } // namespace

@@ -210,6 +210,48 @@ TEST_F(MenuBarItemMoverTest, ASecondMoveWhileOneRunsIsDroppedSilently) {
     EXPECT_EQ(pointer().shows(), 1);
 }
 
+// What the stored record says, read back from the defaults as a new process would.
+bool recordedHidden(sim::SimBarloProcess& services, const MenuBarItemID& id) {
+    return ItemArrangementStore(services.platform().standardUserDefaults).arrangement().hidden.contains(id);
+}
+
+TEST_F(MenuBarItemMoverTest, AUserMoveIsRecordedBeforeItRunsAndStaysRecordedWhenRefused) {
+    startOnLaptop();
+    mac->input().drag().setMovable(itemId("com.example.tunnel", "Tunnel"), false);
+    bool returned = false;
+    TaskHandle request = spawn(loop(), recordThenMoveAndMark(&mover(), tunnel, true, &returned));
+    loop().runUntilIdle();
+    ASSERT_TRUE(mover().isBusy.get());
+    EXPECT_TRUE(recordedHidden(services(), tunnel)) << "recorded before the move";
+    EXPECT_EQ(drags(), 0);
+    loop().fastForwardBy(enough);
+
+    ASSERT_TRUE(returned);
+    EXPECT_EQ(drags(), 1);
+    EXPECT_EQ(mover().lastError.get(), Mover::refusedMessage("Tunnel VPN"));
+    EXPECT_TRUE(recordedHidden(services(), tunnel));
+    EXPECT_FALSE(itemIn(scan(), tunnel)->isHidden);
+}
+
+TEST_F(MenuBarItemMoverTest, AUserMoveDroppedWhileAnotherRunsIsStillRecorded) {
+    startOnLaptop();
+    const MenuBarItemID weather{"com.example.weather", "Weather", 0};
+    beginMove(tunnel, true);
+    loop().fastForwardBy(seconds(0.1));
+    ASSERT_TRUE(mover().isBusy.get());
+
+    bool returned = false;
+    TaskHandle request = spawn(loop(), recordThenMoveAndMark(&mover(), weather, true, &returned));
+    loop().runUntilIdle();
+    EXPECT_TRUE(returned) << "dropped at once";
+    EXPECT_TRUE(recordedHidden(services(), weather));
+    loop().fastForwardBy(enough);
+
+    ASSERT_TRUE(moveReturned);
+    EXPECT_EQ(drags(), 1);
+    EXPECT_FALSE(itemIn(scan(), weather)->isHidden);
+}
+
 TEST_F(MenuBarItemMoverTest, ACallerThatStopsWaitingDoesNotStopTheMoveHalfway) {
     startOnLaptop();
     pointer().moveTo(rest);

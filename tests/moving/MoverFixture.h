@@ -33,6 +33,12 @@ inline Task<> moveAndRecord(MenuBarItemMover* mover, MenuBarItemID id, bool toHi
     *returned = true;
 }
 
+inline Task<> recordThenMoveAndMark(MenuBarItemMover* mover, MenuBarItemID id, bool toHidden, bool* returned) {
+    auto moving = mover->recordThenMove(std::move(id), toHidden);
+    co_await moving;
+    *returned = true;
+}
+
 inline Task<> scanInto(MenuBarItemScanner scanner, std::optional<MenuBarItemScanner::Scan>* result) {
     auto scanning = scanner.scan();
     *result = co_await scanning;

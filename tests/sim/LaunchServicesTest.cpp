@@ -228,5 +228,26 @@ TEST_F(LaunchServicesTest, RunFinishesLaunchingOnceAndTheApplicationRecordsWhatI
     EXPECT_EQ(application.currentEvent(), std::nullopt);
 }
 
+TEST_F(LaunchServicesTest, FinishedLaunchingIsToldOnceAfterTheDelegateHeardIt) {
+    startBarloWhenNeeded();
+    mac->openURL("barlo://toggle");
+    const Subscription finished =
+        barlo->application().finishedLaunching().connect([this] { events.push_back("finishedLaunching"); });
+    barlo->platform().application.run();
+    loop().runUntilIdle();
+
+    EXPECT_EQ(events, (std::vector<std::string>{"openURLs barlo://toggle", "didFinishLaunching", "finishedLaunching"}));
+}
+
+TEST_F(LaunchServicesTest, FinishedLaunchingIsToldWithoutADelegateToo) {
+    barlo = mac->launchBarlo();
+    int told = 0;
+    const Subscription finished = barlo->application().finishedLaunching().connect([&told] { ++told; });
+    barlo->platform().application.run();
+    EXPECT_EQ(told, 0) << "told inside run";
+    loop().runUntilIdle();
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace
 } // namespace barlo::sim

@@ -72,7 +72,7 @@ std::string moverText(ScriptSession& session, const std::vector<std::string>& wo
 }
 
 Task<> moveThenMark(MenuBarItemMover* mover, MenuBarItemID id, bool toHidden, bool* ended) {
-    auto moving = mover->move(std::move(id), toHidden);
+    auto moving = mover->recordThenMove(std::move(id), toHidden);
     co_await moving;
     *ended = true;
 }
@@ -142,7 +142,6 @@ void moveItem(ScriptContext& context, ScriptArguments& args) {
     }
     const bool toHidden = side == "hidden";
     MenuBarItemMover& mover = runningController(session).itemMover();
-    mover.store.setHidden(id, toHidden);
     bool ended = false;
     const TaskHandle moving = spawn(session.mac().runLoop(), moveThenMark(&mover, std::move(id), toHidden, &ended));
     for (Duration waited{0}; !ended; waited += moveStep) {

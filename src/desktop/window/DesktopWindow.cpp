@@ -2,10 +2,12 @@
 
 #include "desktop/window/AppControls.h"
 #include "desktop/window/AutomationControls.h"
+#include "desktop/window/ItemMoverControls.h"
 #include "desktop/window/LogPanel.h"
 #include "desktop/window/ScreenView.h"
 #include "desktop/window/SystemControls.h"
 #include "platform/sim/SimMac.h"
+#include "running/RunningBarlo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +24,7 @@ constexpr int stripWidth = 400;
 
 } // namespace
 
-DesktopWindow::DesktopWindow(sim::SimMac& mac, QWidget* parent)
+DesktopWindow::DesktopWindow(sim::SimMac& mac, const RunningBarlo& barlo, QWidget* parent)
     : QWidget(parent), mac_(mac), screen_(new ScreenView(mac, this)) {
     setWindowTitle(tr("Barlo on SimMac"));
     auto* scroller = new QScrollArea(this);
@@ -36,7 +38,7 @@ DesktopWindow::DesktopWindow(sim::SimMac& mac, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(scroller, 1);
-    layout->addWidget(controlStrip());
+    layout->addWidget(controlStrip(barlo));
     resize(screen_->sizeHint().width() + stripWidth, screen_->sizeHint().height());
 
     observeMachine();
@@ -64,7 +66,7 @@ void DesktopWindow::refreshControlsSoon() {
         this, [this] { refreshControls(); }, Qt::QueuedConnection);
 }
 
-QWidget* DesktopWindow::controlStrip() {
+QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
     auto* strip = new QWidget(this);
     strip->setFixedWidth(stripWidth);
     apps_ = new AppControls(mac_, strip);
@@ -80,6 +82,7 @@ QWidget* DesktopWindow::controlStrip() {
     layout->addWidget(apps_);
     layout->addWidget(system_);
     layout->addWidget(new AutomationControls(mac_, strip));
+    layout->addWidget(new ItemMoverControls(mac_, barlo.controller(), strip), 1);
     layout->addWidget(log_, 1);
     layout->addWidget(keys);
     return strip;

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace barlo {
+class RunningBarlo;
+}
+
 namespace barlo::sim {
 class SimMac;
 }
@@ -19,16 +23,17 @@ class SystemControls;
 
 // The simulated Mac in a window: its screen on the left, where the person
 // uses it with mouse and keyboard, and beside it a strip of controls for
-// the rest of the system and the recent log. The strip follows the machine's
-// notifications; an idle machine leaves the window still.
+// the rest of the system, Barlo's item mover and the recent log. The strip
+// follows the machine's notifications and the running Barlo; an idle
+// machine leaves the window still.
 class DesktopWindow : public QWidget {
 public:
-    explicit DesktopWindow(sim::SimMac& mac, QWidget* parent = nullptr);
+    DesktopWindow(sim::SimMac& mac, const RunningBarlo& barlo, QWidget* parent = nullptr);
 
     ScreenView& screen() { return *screen_; }
 
 private:
-    QWidget* controlStrip();
+    QWidget* controlStrip(const RunningBarlo& barlo);
     void observeMachine();
     // Once per turn of Qt's loop, however many changes came in it.
     void refreshControlsSoon();

@@ -28,6 +28,7 @@ void SimBarloApplication::run() {
         if (delegate_) {
             delegate_->applicationDidFinishLaunching();
         }
+        finishedLaunching_.emit();
     });
 }
 

@@ -35,6 +35,9 @@ class SimLaunchServices;
 //   policy set, the main menu, activations, terminate requests and
 //   announcements are recorded. Terminating is up to the process's owner,
 //   which learns of each request through `terminateRequested`.
+// - `finishedLaunching` is the machine's side of the notification a Mac
+//   posts when an app has finished launching: it follows the delegate's
+//   applicationDidFinishLaunching, once, with or without a delegate.
 class SimBarloApplication final : public Application {
 public:
     SimBarloApplication(RunLoop& loop, SimLaunchServices& launchServices, const SimAppShortcuts& shortcuts);
@@ -72,6 +75,7 @@ public:
     void setCurrentEvent(std::optional<InputEvent> event) { currentEvent_ = event; }
     const Signal<>& activated() const { return activated_; }
     const Signal<>& terminateRequested() const { return terminateRequested_; }
+    const Signal<>& finishedLaunching() const { return finishedLaunching_; }
 
 private:
     void arrive(RunLoop::Job job);
@@ -90,6 +94,7 @@ private:
     std::optional<InputEvent> currentEvent_;
     Signal<> activated_;
     Signal<> terminateRequested_;
+    Signal<> finishedLaunching_;
     bool running_ = false;
     std::vector<RunLoop::Job> waitingForRun_;
     WeakPtrFactory<SimBarloApplication> weak_{this};
