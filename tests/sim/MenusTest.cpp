@@ -114,6 +114,22 @@ TEST_F(MenusTest, APoppedUpMenuStandsAtItsPointAndAReleaseOnARowChoosesIt) {
     EXPECT_FALSE(isOpen());
 }
 
+TEST_F(MenusTest, KeyEquivalentsAndImagesWidenTheirRows) {
+    auto wide = std::make_shared<Menu>();
+    MenuItem& search = wide->addItem(
+        "Search Menu Bar Items…", [] {}, "f");
+    search.keyEquivalentModifierMask = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
+    platform().menus.popUpMenu(wide, {300, 700});
+    // 22 characters, 20 points apart, then ⌃⌥⌘F.
+    EXPECT_EQ(menus().openMenu()->frame.size.width, 7 * 22 + 60 + 20 + 7 * 4);
+
+    auto withImage = std::make_shared<Menu>();
+    MenuItem row{.title = "Search Menu Bar Items…", .image = PixelImage{.width = 1, .height = 1, .pixels = {0}}};
+    withImage->addItem(std::move(row));
+    platform().menus.popUpMenu(withImage, {300, 700});
+    EXPECT_EQ(menus().openMenu()->frame.size.width, 7 * 22 + 60 + 22);
+}
+
 TEST_F(MenusTest, EscapeClosesTheMenu) {
     platform().menus.popUpMenu(menu, {300, 700});
 

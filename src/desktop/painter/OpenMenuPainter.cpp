@@ -56,7 +56,9 @@ void OpenMenuPainter::paint(QPainter& painter) const {
             continue;
         }
         const bool header = item.kind == MenuItem::Kind::sectionHeader;
-        const bool highlighted = !header && item.enabled && row.contains(QPointF(pointer.x, pointer.y));
+        // Rows own their top edge, not their bottom one, as the menu chooses them.
+        const bool underPointer = frame.contains(pointer) && pointer.y >= row.top() && pointer.y < row.bottom();
+        const bool highlighted = !header && item.enabled && underPointer;
         if (highlighted) {
             painter.fillRect(row.adjusted(5, 1, -5, -1), palette_.menuHighlight);
         }

@@ -65,12 +65,13 @@ AppControls::AppControls(sim::SimMac& mac, QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(catalog_, 0, 0);
     layout->addWidget(launch, 0, 1);
-    layout->addWidget(running_, 1, 0);
+    // The running app's actions get a row of their own: the strip is narrow.
+    layout->addWidget(running_, 1, 0, 1, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(quit);
     buttons->addWidget(addItem);
     buttons->addWidget(front);
-    layout->addLayout(buttons, 1, 1);
+    layout->addLayout(buttons, 2, 0, 1, 2);
     refresh();
 }
 

@@ -3,12 +3,15 @@
 #include "platform/sim/input/InputEventKinds.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace barlo::sim {
 namespace {
 
 constexpr double widthPerCharacter = 7;
 constexpr double widthAroundTitles = 60;
+constexpr double gapBeforeKeyEquivalent = 20;
+constexpr double widthOfImage = 22;
 
 std::size_t codePoints(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
@@ -19,11 +22,23 @@ double heightOf(const MenuItem& item) {
     return item.kind == MenuItem::Kind::separator ? SimMenus::separatorHeight : SimMenus::rowHeight;
 }
 
+double widthOf(const MenuItem& item) {
+    double width = widthAroundTitles + widthPerCharacter * static_cast<double>(codePoints(item.title));
+    if (!item.keyEquivalent.empty()) {
+        const auto modifiers =
+            std::popcount(item.keyEquivalentModifierMask & ModifierFlag::deviceIndependentShortcutMask);
+        width += gapBeforeKeyEquivalent + widthPerCharacter * static_cast<double>(modifiers + 1);
+    }
+    if (item.image) {
+        width += widthOfImage;
+    }
+    return width;
+}
+
 Size sizeOf(const Menu& menu) {
     Size size{SimMenus::minimumWidth, 0};
     for (const MenuItem& item : menu.items()) {
-        size.width =
-            std::max(size.width, widthPerCharacter * static_cast<double>(codePoints(item.title)) + widthAroundTitles);
+        size.width = std::max(size.width, widthOf(item));
         size.height += heightOf(item);
     }
     return size;

@@ -24,9 +24,10 @@ namespace barlo::sim {
 //   menu opens when the user clicks its status item or one of its menu
 //   titles; it is recorded by owner and by what was clicked, and has no rows.
 // - A Barlo menu's rows stand top to bottom: commands and section headers 22
-//   points high, separators 12. It is as wide as its longest title needs,
-//   7 points a character plus 60, and at least 180. Another app's menu has
-//   an empty frame.
+//   points high, separators 12. It is as wide as its widest row needs, and
+//   at least 180: 60 points plus 7 a character of the title; a key
+//   equivalent adds 20 and 7 for its key and each of its modifiers, an
+//   image 22. Another app's menu has an empty frame.
 // - While a menu is open it takes the mouse and key events that pass the
 //   taps and monitors: a mouse down outside it closes it and goes no
 //   further; releasing a button on an enabled command chooses it; escape
