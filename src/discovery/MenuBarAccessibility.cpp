@@ -137,15 +137,19 @@ std::optional<MenuBarAccessibility::Hit> MenuBarAccessibility::hitTest(Point poi
     return hit;
 }
 
-AXUIElement MenuBarAccessibility::overflowButtonElement() const {
+std::optional<pid_t> MenuBarAccessibility::overflowButtonOwnerPid() const {
     const auto apps = workspace_->runningApplications();
-    const auto owner = std::find_if(apps.begin(), apps.end(), [](const RunningApplication& app) {
-        return app.bundleIdentifier == overflowButtonOwner;
-    });
-    if (owner == apps.end()) {
+    const auto owner = std::ranges::find_if(
+        apps, [](const RunningApplication& app) { return app.bundleIdentifier == overflowButtonOwner; });
+    return owner == apps.end() ? std::nullopt : std::optional(owner->processIdentifier);
+}
+
+AXUIElement MenuBarAccessibility::overflowButtonElement() const {
+    const auto owner = overflowButtonOwnerPid();
+    if (!owner) {
         return nullptr;
     }
-    for (const AXUIElement& child : extrasChildren(applicationElement(owner->processIdentifier))) {
+    for (const AXUIElement& child : extrasChildren(applicationElement(*owner))) {
         const auto reading = readItem(child);
         if (reading && reading->frame.size.width < overflowButtonMaxWidth) {
             return child;

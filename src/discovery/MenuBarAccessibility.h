@@ -62,6 +62,8 @@ public:
     std::optional<Hit> hitTest(Point point) const;
     // Null when the system shows no overflow button.
     AXUIElement overflowButtonElement() const;
+    // The process that shows the overflow button; none when it does not run.
+    std::optional<pid_t> overflowButtonOwnerPid() const;
     // Clicks the overflow button; false, posting nothing, when it cannot.
     bool pressOverflowButton() const;
     // A synthetic left click at `point` (accessibility space), posted at the

@@ -242,20 +242,12 @@ bool OverflowWatch::iconShowsLeftOf(const Rect& divider) const {
     const MenuBarAccessibility accessibility(platform_);
     const auto hit = accessibility.hitTest(probe);
     if (!hit || hit->role != "AXMenuBarItem" || hit->pid == platform_.application.processIdentifier() ||
-        isOverflowButtonOwner(hit->pid)) {
+        hit->pid == accessibility.overflowButtonOwnerPid()) {
         return false;
     }
     // Menu titles share the role: only the app's status items count.
     const auto extras = accessibility.extras(accessibility.applicationElement(hit->pid));
     return std::ranges::any_of(extras, [&](const MenuBarExtra& extra) { return extra.frame.contains(probe); });
-}
-
-bool OverflowWatch::isOverflowButtonOwner(pid_t pid) const {
-    const auto apps = platform_.workspace.runningApplications();
-    const auto owner = std::ranges::find_if(apps, [](const RunningApplication& app) {
-        return app.bundleIdentifier == MenuBarAccessibility::overflowButtonOwner;
-    });
-    return owner != apps.end() && owner->processIdentifier == pid;
 }
 
 // The gap left of each status item, as apps read it at their launch.

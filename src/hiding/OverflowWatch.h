@@ -78,7 +78,6 @@ private:
     bool widthCheckDue(bool inBurst) const;
     // Another app's status item stands just left of the collapsed divider.
     bool iconShowsLeftOf(const Rect& divider) const;
-    bool isOverflowButtonOwner(pid_t pid) const;
     double statusItemSpacing() const;
     void mouseDownInMenuBar(bool secondary, Point location);
     void reveal();
