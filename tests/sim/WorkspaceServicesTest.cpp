@@ -12,7 +12,7 @@ using WorkspaceServicesTest = MachineFixture;
 
 TEST_F(WorkspaceServicesTest, FileViewerRecordsEachRevealInOrder) {
     const auto barlo = mac->launchBarlo();
-    const auto report = mac->files().desktopDirectory() / "Barlo Diagnostics.txt";
+    const auto report = *mac->files().desktopDirectory() / "Barlo Diagnostics.txt";
     const auto other = home.path() / "other.txt";
     barlo->platform().workspace.activateFileViewerSelecting({report});
     barlo->platform().workspace.activateFileViewerSelecting({report, other});
