@@ -49,6 +49,7 @@ std::string joined(const std::vector<std::string>& parts, const std::string& sep
 
 std::string screensLine(const std::vector<ScreenInfo>& screens) {
     std::vector<std::string> frames;
+    frames.reserve(screens.size());
     for (const ScreenInfo& screen : screens) {
         frames.push_back(stringFromRect(screen.frame));
     }
@@ -59,7 +60,8 @@ std::string screensLine(const std::vector<ScreenInfo>& screens) {
 std::string hitTestLine(const MenuBarAccessibility& accessibility, const Workspace& workspace, double width, double y) {
     const std::optional<RunningApplication> frontmost = workspace.frontmostApplication();
     std::vector<std::string> samples;
-    for (double x = firstSampleX; x < width; x += sampleSpacing) {
+    for (int k = 0; firstSampleX + sampleSpacing * k < width; ++k) {
+        const double x = firstSampleX + sampleSpacing * k;
         samples.push_back(formatInteger(static_cast<std::int64_t>(x)) + ":" +
                           sampleResult(accessibility.hitTest({x, y}), frontmost));
     }

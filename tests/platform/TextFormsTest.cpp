@@ -5,18 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 namespace barlo {
 namespace {
-
-using testing::PrintTo;
 
 struct RectCase {
     std::string name;
     Rect rect;
     std::string expected;
 };
+
+void PrintTo(const RectCase& rectCase, std::ostream* out) { *out << rectCase.name; }
 
 class StringFromRect : public ::testing::TestWithParam<RectCase> {};
 
