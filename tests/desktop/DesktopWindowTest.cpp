@@ -383,7 +383,7 @@ TEST_F(DesktopWindowTest, TheNextSavePanelTakesTheAnswerTheStripPrepared) {
     EXPECT_EQ(modal.runSavePanel(panel), *mac->files().desktopDirectory() / "Barlo Diagnostics.txt");
     EXPECT_EQ(modal.runSavePanel(panel), std::nullopt);
     passTime(seconds(0));
-    EXPECT_TRUE(stripShows("Answers waiting: 0"));
+    EXPECT_FALSE(stripShows("Answers waiting"));
 }
 
 TEST_F(DesktopWindowTest, TheStripShowsAnAlertAndTheFileRevealed) {

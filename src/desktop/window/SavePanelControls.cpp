@@ -19,7 +19,9 @@ SavePanelControls::SavePanelControls(sim::SimMac& mac, QWidget* parent)
     connect(cancel, &QPushButton::clicked, this, [this] { mac_.modalServices().prepareSavePanelAnswer(std::nullopt); });
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
+    setFlat(true);
     auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(name_, 0, 0);
     layout->addWidget(save, 0, 1);
     layout->addWidget(cancel, 0, 2);
@@ -32,16 +34,22 @@ void SavePanelControls::prepareSave() {
     mac_.modalServices().prepareSavePanelAnswer(desktop / name_->text().toStdString());
 }
 
+// The line below the buttons shows only when it has something to say, so an
+// unused group leaves the log its room.
 void SavePanelControls::refresh() {
     const sim::SimModalServices& modal = mac_.modalServices();
-    QString text = tr("Answers waiting: %1 (none: the panel cancels)").arg(modal.preparedAnswerCount());
+    QStringList lines;
+    if (modal.preparedAnswerCount() > 0) {
+        lines << tr("Answers waiting: %1").arg(modal.preparedAnswerCount());
+    }
     if (!modal.alertsShown().empty()) {
-        text += "\n" + tr("Alert: %1").arg(QString::fromStdString(modal.alertsShown().back().description));
+        lines << tr("Alert: %1").arg(QString::fromStdString(modal.alertsShown().back().description));
     }
     if (const auto& shown = mac_.fileViewer().selections(); !shown.empty() && !shown.back().empty()) {
-        text += "\n" + tr("File manager shows: %1").arg(QString::fromStdString(shown.back().front().string()));
+        lines << tr("File manager shows: %1").arg(QString::fromStdString(shown.back().front().string()));
     }
-    status_->setText(text);
+    status_->setText(lines.join("\n"));
+    status_->setVisible(!lines.isEmpty());
 }
 
 } // namespace barlo::desktop
