@@ -131,6 +131,7 @@ public:
     void openSearch();
     void openSettings();
     void recalibrate();
+    void saveDiagnostics();
     // A hidden row of the divider menu: opens the item its represented
     // object names, unless the mover is busy.
     void revealFromMenu(const std::any& representedObject);
@@ -205,6 +206,8 @@ private:
     OverflowWatch overflowWatch_;
     ItemArrangementStore& itemArrangementStore_;
     std::unique_ptr<MenuBarItemMover> itemMover_;
+    // Builds and writes the report the user last asked to save.
+    TaskHandle diagnosticsTask_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
     Signal<> updateCheckRequested_;

@@ -30,6 +30,26 @@ std::string formatShortest(double value) {
     return {buffer.data(), result.ptr};
 }
 
+std::string formatShortestDecimal(double value) {
+    if (!std::isfinite(value)) {
+        return formatShortest(value);
+    }
+    std::array<char, 512> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    std::string text(buffer.data(), result.ptr);
+    if (text.find('.') == std::string::npos) {
+        text += ".0";
+    }
+    return text;
+}
+
+std::string formatSignificant(double value, int significantDigits) {
+    std::array<char, 512> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                                      significantDigits);
+    return {buffer.data(), result.ptr};
+}
+
 std::string formatInteger(std::int64_t value) {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

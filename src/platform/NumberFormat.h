@@ -14,6 +14,11 @@ std::string formatFixed(double value, int decimals);
 std::string formatFloat(double value);
 // The fewest digits that read back as the same double ("0.1", "483", "1e+20").
 std::string formatShortest(double value);
+// The fewest digits that read back as the same double, in plain decimal
+// notation with at least one fractional digit ("22.0", "483.5", "0.1").
+std::string formatShortestDecimal(double value);
+// As printf's "%.Ng" with N = `significantDigits` ("1512", "0.10000000000000001").
+std::string formatSignificant(double value, int significantDigits);
 std::string formatInteger(std::int64_t value);
 
 } // namespace barlo

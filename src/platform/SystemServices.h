@@ -33,7 +33,9 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
 
-    virtual std::filesystem::path desktopDirectory() const = 0;
+    // The first URL NSFileManager gives for the desktop directory in the
+    // user domain; nothing when it gives none.
+    virtual std::optional<std::filesystem::path> desktopDirectory() const = 0;
     virtual Result<void> writeAtomically(const std::filesystem::path& file, const std::string& utf8Text) = 0;
 };
 

@@ -105,6 +105,27 @@ protected:
         return false;
     }
 
+    // A button of the strip's save-panel group.
+    QPushButton* savePanelButton(const QString& title) const {
+        for (const QGroupBox* box : window->findChildren<QGroupBox*>()) {
+            for (QPushButton* candidate : box->findChildren<QPushButton*>()) {
+                if (box->title() == "Next save panel" && candidate->text() == title) {
+                    return candidate;
+                }
+            }
+        }
+        ADD_FAILURE() << "no button " << title.toStdString();
+        return nullptr;
+    }
+    bool stripShows(const QString& text) const {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().contains(text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::unique_ptr<DesktopWindow> window;
     std::unique_ptr<PaintCounter> paints;
 };
@@ -344,6 +365,33 @@ TEST_F(ItemMoverStripTest, FollowsBarloAcrossARelaunch) {
     button("Move to hidden").click();
     passTime(enough);
     EXPECT_TRUE(scanned(tunnel)->isHidden);
+}
+
+TEST_F(DesktopWindowTest, TheNextSavePanelTakesTheAnswerTheStripPrepared) {
+    const SavePanelOptions panel{.nameFieldStringValue = "Barlo Diagnostics.txt",
+                                 .allowedContentType = "public.plain-text",
+                                 .directory = mac->files().desktopDirectory()};
+    QPushButton* save = savePanelButton("Save on Desktop");
+    QPushButton* cancel = savePanelButton("Cancel");
+    ASSERT_TRUE(save && cancel);
+    save->click();
+    cancel->click();
+    passTime(seconds(0));
+    EXPECT_TRUE(stripShows("Answers waiting: 2"));
+
+    ModalServices& modal = services().platform().modal;
+    EXPECT_EQ(modal.runSavePanel(panel), *mac->files().desktopDirectory() / "Barlo Diagnostics.txt");
+    EXPECT_EQ(modal.runSavePanel(panel), std::nullopt);
+    passTime(seconds(0));
+    EXPECT_FALSE(stripShows("Answers waiting"));
+}
+
+TEST_F(DesktopWindowTest, TheStripShowsAnAlertAndTheFileRevealed) {
+    services().platform().modal.runAlert({"The disk is full.", 640});
+    services().platform().workspace.activateFileViewerSelecting({home.path() / "Desktop" / "report.txt"});
+    passTime(seconds(0));
+    EXPECT_TRUE(stripShows("Alert: The disk is full."));
+    EXPECT_TRUE(stripShows("report.txt"));
 }
 
 } // namespace

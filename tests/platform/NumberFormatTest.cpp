@@ -61,6 +61,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatShortest,
                                            FloatCase{-0.0, "-0"},
                                            FloatCase{std::numeric_limits<double>::infinity(), "inf"}));
 
+class FormatShortestDecimal : public ::testing::TestWithParam<FloatCase> {};
+
+TEST_P(FormatShortestDecimal, KeepsAFractionalDigitAndNoExponent) {
+    EXPECT_EQ(formatShortestDecimal(GetParam().value), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatShortestDecimal,
+                         ::testing::Values(FloatCase{22, "22.0"}, FloatCase{483, "483.0"}, FloatCase{0.1, "0.1"},
+                                           FloatCase{100000, "100000.0"}, FloatCase{969.5, "969.5"},
+                                           FloatCase{-1, "-1.0"}, FloatCase{1.0 / 3, "0.3333333333333333"},
+                                           FloatCase{0, "0.0"}));
+
+TEST(NumberFormat, SignificantDigitsMatchPrintfInTheCLocale) {
+    const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t previous = ::uselocale(cLocale);
+    double value = 1e-9;
+    for (int step = 0; step < 400; ++step, value *= -1.173) {
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%.17g", value);
+        EXPECT_EQ(formatSignificant(value, 17), expected) << value;
+    }
+    ::uselocale(previous);
+    ::freelocale(cLocale);
+}
+
 TEST(NumberFormat, FixedDecimalsAndIntegers) {
     EXPECT_EQ(formatFixed(0.3456, 2), "0.35");
     EXPECT_EQ(formatFixed(2.0, 0), "2");

@@ -10,7 +10,7 @@ namespace {
 class FileSystemTest : public MachineFixture {
 protected:
     FileSystem& files() { return mac->files(); }
-    std::filesystem::path report() { return files().desktopDirectory() / "Barlo Diagnostics.txt"; }
+    std::filesystem::path report() { return *files().desktopDirectory() / "Barlo Diagnostics.txt"; }
 
     static std::string contents(const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(FileSystemTest, DesktopIsAnExistingFolderUnderHome) {
     EXPECT_EQ(files().desktopDirectory(), home.path() / "Desktop");
-    EXPECT_TRUE(std::filesystem::is_directory(files().desktopDirectory()));
+    EXPECT_TRUE(std::filesystem::is_directory(*files().desktopDirectory()));
 }
 
 TEST_F(FileSystemTest, AtomicWriteReplacesAnExistingFileWithTheUtf8Text) {
@@ -31,7 +31,7 @@ TEST_F(FileSystemTest, AtomicWriteReplacesAnExistingFileWithTheUtf8Text) {
     const std::string text = "Größe ⌘ «»\n";
     ASSERT_TRUE(files().writeAtomically(report(), text));
     EXPECT_EQ(contents(report()), text);
-    EXPECT_EQ(entriesIn(files().desktopDirectory()), 1U) << "a temporary file was left behind";
+    EXPECT_EQ(entriesIn(*files().desktopDirectory()), 1U) << "a temporary file was left behind";
 }
 
 TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndReportsTheError) {
@@ -43,7 +43,7 @@ TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndReportsTheError) {
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error(), diskFull);
     EXPECT_EQ(contents(report()), "old\n");
-    EXPECT_EQ(entriesIn(files().desktopDirectory()), 1U);
+    EXPECT_EQ(entriesIn(*files().desktopDirectory()), 1U);
 
     mac->files().setWriteFailure(std::nullopt);
     EXPECT_TRUE(files().writeAtomically(report(), "new\n"));

@@ -50,5 +50,19 @@ TEST_F(ModalServicesTest, AlertsAreRecordedInOrder) {
     EXPECT_EQ(mac->modalServices().alertsShown(), (std::vector<PlatformError>{full, denied}));
 }
 
+TEST_F(ModalServicesTest, TellsWhenAnAnswerIsPreparedOrUsedAndWhenAnAlertComesUp) {
+    std::vector<std::size_t> waiting;
+    const Subscription changes =
+        mac->modalServices().changed().connect([&] { waiting.push_back(mac->modalServices().preparedAnswerCount()); });
+    mac->modalServices().prepareSavePanelAnswer(home.path() / "one.txt");
+    mac->modalServices().prepareSavePanelAnswer(std::nullopt);
+    modal().runSavePanel(diagnosticsPanel());
+    modal().runAlert({"The disk is full.", 640});
+    modal().runSavePanel(diagnosticsPanel());
+    modal().runSavePanel(diagnosticsPanel());
+
+    EXPECT_EQ(waiting, (std::vector<std::size_t>{1, 2, 1, 1, 0, 0}));
+}
+
 } // namespace
 } // namespace barlo::sim

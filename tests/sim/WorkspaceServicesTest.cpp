@@ -12,12 +12,15 @@ using WorkspaceServicesTest = MachineFixture;
 
 TEST_F(WorkspaceServicesTest, FileViewerRecordsEachRevealInOrder) {
     const auto barlo = mac->launchBarlo();
-    const auto report = mac->files().desktopDirectory() / "Barlo Diagnostics.txt";
+    const auto report = *mac->files().desktopDirectory() / "Barlo Diagnostics.txt";
     const auto other = home.path() / "other.txt";
+    int changes = 0;
+    const Subscription changed = mac->fileViewer().changed().connect([&] { ++changes; });
     barlo->platform().workspace.activateFileViewerSelecting({report});
     barlo->platform().workspace.activateFileViewerSelecting({report, other});
 
     EXPECT_EQ(mac->fileViewer().selections(), (std::vector<SimFileViewer::Selection>{{report}, {report, other}}));
+    EXPECT_EQ(changes, 2);
 }
 
 TEST_F(WorkspaceServicesTest, ReduceMotionIsOffUntilTheUserTurnsItOn) {

@@ -1,5 +1,6 @@
 // Output and checks:
 //   print TOPIC [WORDS]              the topic's text
+//   print file PATH                   a file's text as it is on the machine's disk
 //   expect TOPIC [WORDS] contains "TEXT" | lacks "TEXT"
 //   expect TOPIC [WORDS] key=value …  each pair is a word of the topic's text
 //   mark                              later log checks see only newer lines
@@ -11,6 +12,8 @@
 #include "platform/sim/menubar/MenuBarPicture.h"
 #include "platform/sim/system/SimLog.h"
 
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace barlo::script {
@@ -33,6 +36,18 @@ std::string logText(ScriptSession& session, const std::vector<std::string>& word
     return out;
 }
 
+std::string fileText(ScriptSession& session, const std::vector<std::string>& words) {
+    if (words.size() != 1) {
+        throw ScriptFailure("file takes one path");
+    }
+    const std::filesystem::path file = machinePath(session, words[0]);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ScriptFailure("there is no file " + file.string());
+    }
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 bool containsWord(const std::string& text, const std::string& word) {
     std::istringstream words(text);
     std::string candidate;
@@ -48,6 +63,7 @@ bool containsWord(const std::string& text, const std::string& word) {
 
 void addOutputCommands(ScriptCommands& commands) {
     commands.addTopic("log", logText);
+    commands.addTopic("file", fileText);
     commands.addTopic("menubar", [](ScriptSession& session, const std::vector<std::string>& words) {
         if (!words.empty()) {
             throw ScriptFailure("menubar takes no words");

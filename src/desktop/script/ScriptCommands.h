@@ -3,6 +3,7 @@
 #include "desktop/script/ScriptArguments.h"
 #include "desktop/script/ScriptSession.h"
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -52,6 +53,8 @@ void addUserCommands(ScriptCommands& commands);
 void addScreenTopics(ScriptCommands& commands);
 void addWindowTopic(ScriptCommands& commands);
 void addBarloCommands(ScriptCommands& commands);
+// A path on the machine as a script writes it: `~/` is the machine's home.
+std::filesystem::path machinePath(ScriptSession& session, const std::string& text);
 // `move item BUNDLE "Title" to hidden|shown`, after the word `item`.
 void moveItem(ScriptContext& context, ScriptArguments& args);
 

@@ -152,14 +152,19 @@ void savePanel(ScriptContext& context, ScriptArguments& args) {
     sim::SimMac& mac = context.session.mac();
     if (answer == "cancel") {
         mac.modalServices().prepareSavePanelAnswer(std::nullopt);
-    } else if (answer.starts_with("~/")) {
-        mac.modalServices().prepareSavePanelAnswer(mac.home() / answer.substr(2));
     } else {
-        mac.modalServices().prepareSavePanelAnswer(std::filesystem::path(answer));
+        mac.modalServices().prepareSavePanelAnswer(machinePath(context.session, answer));
     }
 }
 
 } // namespace
+
+std::filesystem::path machinePath(ScriptSession& session, const std::string& text) {
+    if (text.starts_with("~/")) {
+        return session.mac().home() / text.substr(2);
+    }
+    return text;
+}
 
 void addUserCommands(ScriptCommands& commands) {
     commands.addCommand("click", [](ScriptContext& context, ScriptArguments& args) {

@@ -4,6 +4,7 @@
 #include "desktop/window/AutomationControls.h"
 #include "desktop/window/ItemMoverControls.h"
 #include "desktop/window/LogPanel.h"
+#include "desktop/window/SavePanelControls.h"
 #include "desktop/window/ScreenView.h"
 #include "desktop/window/SystemControls.h"
 #include "platform/sim/SimMac.h"
@@ -56,6 +57,8 @@ void DesktopWindow::observeMachine() {
     subscriptions_.push_back(mac_.screens().changed().connect(changed));
     subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));
     subscriptions_.push_back(mac_.log().appended().connect(changed));
+    subscriptions_.push_back(mac_.modalServices().changed().connect(changed));
+    subscriptions_.push_back(mac_.fileViewer().changed().connect(changed));
 }
 
 void DesktopWindow::refreshControlsSoon() {
@@ -72,6 +75,7 @@ QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
     apps_ = new AppControls(mac_, strip);
     system_ = new SystemControls(mac_, strip);
     log_ = new LogPanel(mac_, strip);
+    savePanels_ = new SavePanelControls(mac_, strip);
     auto* keys = new QLabel(tr("Keys: Ctrl is ⌘, Alt is ⌥, Super is ⌃. "
                                "Drag an icon with Ctrl held to move it. "
                                "⌃⌥⌘M (Super+Alt+Ctrl+M) shows or hides the icons, ⌃⌥⌘F searches; "
@@ -83,6 +87,7 @@ QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
     layout->addWidget(system_);
     layout->addWidget(new AutomationControls(mac_, strip));
     layout->addWidget(new ItemMoverControls(mac_, barlo.controller(), strip), 1);
+    layout->addWidget(savePanels_);
     layout->addWidget(log_, 1);
     layout->addWidget(keys);
     return strip;
@@ -93,6 +98,7 @@ void DesktopWindow::refreshControls() {
     apps_->refresh();
     system_->refresh();
     log_->refresh();
+    savePanels_->refresh();
 }
 
 } // namespace barlo::desktop

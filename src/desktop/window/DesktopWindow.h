@@ -18,6 +18,7 @@ namespace barlo::desktop {
 
 class AppControls;
 class LogPanel;
+class SavePanelControls;
 class ScreenView;
 class SystemControls;
 
@@ -44,6 +45,7 @@ private:
     AppControls* apps_ = nullptr;
     SystemControls* system_ = nullptr;
     LogPanel* log_ = nullptr;
+    SavePanelControls* savePanels_ = nullptr;
     std::vector<Subscription> subscriptions_;
     bool refreshPending_ = false;
 };

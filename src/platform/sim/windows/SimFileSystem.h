@@ -19,7 +19,7 @@ class SimFileSystem final : public FileSystem {
 public:
     explicit SimFileSystem(const std::filesystem::path& home);
 
-    std::filesystem::path desktopDirectory() const override { return desktop_; }
+    std::optional<std::filesystem::path> desktopDirectory() const override { return desktop_; }
     Result<void> writeAtomically(const std::filesystem::path& file, const std::string& utf8Text) override;
 
     // Nothing to succeed again.
