@@ -61,6 +61,7 @@ std::shared_ptr<Menu> MenuBarController::dividerMenu() {
     menu->addItem(MenuItem::separator());
 
     menu->addItem("Recalibrate", command(&MenuBarController::recalibrate));
+    menu->addItem("Save Diagnostics…", command(&MenuBarController::saveDiagnostics));
     menu->addItem(MenuItem::separator());
 
     // No target of its own: the application quits.

@@ -79,10 +79,13 @@ protected:
 
     ~DesktopWindowTest() override { window.reset(); }
 
-    // Qt delivers what is pending, virtual time passes, then Qt delivers what it led to.
+    // Qt delivers what is pending, virtual time passes, then Qt delivers what
+    // it led to, and what that led to in turn: a scroll bar whose range grew
+    // flashes on the next pass of the event loop.
     void passTime(Duration duration) {
         QCoreApplication::processEvents();
         loop().fastForwardBy(duration);
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingCase{"machine bare\nbarlo launch\nhotkey set toggle ⌃⌥⌘\n", 3, "not a key combination"},
                       FailingCase{"machine bare\nprint \"open\n", 2, "not closed"},
                       FailingCase{"machine bare\nprint file ~/Desktop/none.txt\n", 2, "there is no file"},
-                      FailingCase{"machine bare\nbarlo save-diagnostics\n", 2, "Barlo is not running"}));
+                      FailingCase{"machine bare\nbarlo quit\n", 2, "Barlo is not running"}));
 
 TEST(ScriptRunner, LinesAfterAFailureDoNotRun) {
     const Outcome outcome = run("machine bare\nfrobnicate\ndefaults read com.quillfen.Barlo\n");

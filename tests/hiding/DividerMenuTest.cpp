@@ -40,15 +40,9 @@ const MenuItem* rowTitled(const Menu& menu, const std::string& title) {
     return nullptr;
 }
 
-const std::vector<std::string> commands{"Search Menu Bar Items…",
-                                        "---",
-                                        "Settings…",
-                                        "Launch at Login",
-                                        "Check for Updates…",
-                                        "---",
-                                        "Recalibrate",
-                                        "---",
-                                        "Quit Barlo"};
+const std::vector<std::string> commands{
+    "Search Menu Bar Items…", "---", "Settings…", "Launch at Login", "Check for Updates…", "---", "Recalibrate",
+    "Save Diagnostics…",      "---", "Quit Barlo"};
 
 std::vector<std::string> withCommands(std::vector<std::string> first) {
     first.insert(first.end(), commands.begin(), commands.end());

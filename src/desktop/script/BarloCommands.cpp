@@ -3,10 +3,6 @@
 //                    a shortcut action starts it again whenever it does not run
 //   barlo quit       ends the running Barlo process
 //   barlo relaunch   ends it and starts a new process on the same machine and home
-//   barlo save-diagnostics
-//                    the divider menu's "Save Diagnostics…": the save panel takes
-//                    the answer prepared with `save-panel`; the report is written
-//                    once every app's items are read (let time pass with `wait`)
 //   print state      one line: isHidden=… showsAll=… divider=… alwaysHiddenDivider=… holdsShown=…
 //   hotkey set toggle|search COMBO   hotkey clear toggle|search
 //                    sets one of Barlo's two hotkeys, as its settings would
@@ -83,12 +79,9 @@ Task<> moveThenMark(MenuBarItemMover* mover, MenuBarItemID id, bool toHidden, bo
 
 void barlo(ScriptContext& context, ScriptArguments& args) {
     ScriptSession& session = context.session;
-    const std::string verb = args.word("launch, quit, relaunch or save-diagnostics");
+    const std::string verb = args.word("launch, quit or relaunch");
     args.end();
-    if (verb == "save-diagnostics") {
-        runningController(session).saveDiagnostics();
-        session.settle();
-    } else if (verb == "launch") {
+    if (verb == "launch") {
         if (session.barlo()) {
             throw ScriptFailure("Barlo already runs: use `barlo relaunch`");
         }
@@ -105,7 +98,7 @@ void barlo(ScriptContext& context, ScriptArguments& args) {
             session.settle();
         }
     } else {
-        throw ScriptFailure("unknown barlo command \"" + verb + "\": use launch, quit, relaunch or save-diagnostics");
+        throw ScriptFailure("unknown barlo command \"" + verb + "\": use launch, quit or relaunch");
     }
 }
 
