@@ -175,7 +175,8 @@ TEST_P(DividerMenuLogin, TheLoginRowShowsTheSystemsStatusAndChangesIt) {
     MenuBarController& c = startCollapsed();
     mac->loginItems().setStatus(param.status);
 
-    const MenuItem* row = rowTitled(*c.dividerMenu(), param.title);
+    const auto menu = c.dividerMenu();
+    const MenuItem* row = rowTitled(*menu, param.title);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->state, param.state);
 
