@@ -2,6 +2,7 @@
 
 #include "platform/DateFormat.h"
 #include "platform/NumberFormat.h"
+#include "platform/sim/defaults/DefaultsConversion.h"
 
 #include <array>
 #include <cctype>
@@ -44,17 +45,12 @@ std::string dataDescription(const Bytes& bytes) {
 std::string describeProperty(const PropertyValue& value, int indent) {
     const std::string pad(static_cast<std::size_t>(indent + 4), ' ');
     const std::string closingPad(static_cast<std::size_t>(indent), ' ');
-    if (const auto* flag = value.get<bool>()) {
-        return *flag ? "1" : "0";
-    }
-    if (const auto* integer = value.get<std::int64_t>()) {
-        return formatInteger(*integer);
-    }
-    if (const auto* real = value.get<double>()) {
-        return formatShortest(*real);
-    }
     if (const auto* text = value.get<std::string>()) {
         return quotedIfNeeded(*text);
+    }
+    // Booleans and numbers as the defaults tool writes them.
+    if (const auto scalar = sim::stringFromValue(value)) {
+        return *scalar;
     }
     if (const auto* data = value.get<Bytes>()) {
         return dataDescription(*data);
