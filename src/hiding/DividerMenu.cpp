@@ -31,37 +31,29 @@ std::shared_ptr<Menu> MenuBarController::dividerMenu() {
     if (platform_.accessibility.isProcessTrusted()) {
         addHiddenRows(*menu);
     }
-    const auto command = [this](void (MenuBarController::*action)()) {
-        return [self = weakPtr(), action] {
-            if (MenuBarController* controller = self.get()) {
-                (controller->*action)();
-            }
-        };
-    };
-
     MenuItem& toggleItem =
-        menu->addItem(state_.isHidden ? "Show Hidden Items" : "Hide Items", command(&MenuBarController::menuToggle));
+        menu->addItem(state_.isHidden ? "Show Hidden Items" : "Hide Items", whileAlive(&MenuBarController::menuToggle));
     presentHotkey(toggleItem, preferences.toggleHotkey.get(), platform_.keyboardLayout);
     if (alwaysHiddenItem_ && !state_.showsAll) {
-        menu->addItem("Show All Items", command(&MenuBarController::menuShowAll));
+        menu->addItem("Show All Items", whileAlive(&MenuBarController::menuShowAll));
     }
-    MenuItem& searchItem = menu->addItem("Search Menu Bar Items…", command(&MenuBarController::openSearch));
+    MenuItem& searchItem = menu->addItem("Search Menu Bar Items…", whileAlive(&MenuBarController::openSearch));
     presentHotkey(searchItem, preferences.searchHotkey.get(), platform_.keyboardLayout);
     menu->addItem(MenuItem::separator());
 
-    menu->addItem("Settings…", command(&MenuBarController::openSettings), ",");
+    menu->addItem("Settings…", whileAlive(&MenuBarController::openSettings), ",");
     // An approval given in System Settings meanwhile shows at once.
     preferences.refreshLoginItemState();
     const LoginItemState loginItem = preferences.loginItemState().get();
     menu->addItem(loginItem == LoginItemState::requiresApproval ? "Launch at Login (Needs Approval…)"
                                                                 : "Launch at Login",
-                  command(&MenuBarController::toggleLaunchAtLogin))
+                  whileAlive(&MenuBarController::toggleLaunchAtLogin))
         .state = checkState(loginItem);
-    menu->addItem("Check for Updates…", command(&MenuBarController::checkForUpdates));
+    menu->addItem("Check for Updates…", whileAlive(&MenuBarController::checkForUpdates));
     menu->addItem(MenuItem::separator());
 
-    menu->addItem("Recalibrate", command(&MenuBarController::recalibrate));
-    menu->addItem("Save Diagnostics…", command(&MenuBarController::saveDiagnostics));
+    menu->addItem("Recalibrate", whileAlive(&MenuBarController::recalibrate));
+    menu->addItem("Save Diagnostics…", whileAlive(&MenuBarController::saveDiagnostics));
     menu->addItem(MenuItem::separator());
 
     // No target of its own: the application quits.
@@ -95,7 +87,7 @@ void MenuBarController::addHiddenRows(Menu& menu) {
         menu.addItem(std::move(item));
     }
     if (rows.hasMore) {
-        menu.addItem("More…", [self = weakPtr()] { self ? self->openSearch() : void(); });
+        menu.addItem("More…", whileAlive(&MenuBarController::openSearch));
     }
     menu.addItem(MenuItem::separator());
 }

@@ -84,7 +84,7 @@ void MenuBarController::configureDivider() {
                                                }
                                                return true;
                                            }}});
-    button.setAction([self = weakPtr()] { self ? self->separatorClicked() : void(); });
+    button.setAction(whileAlive(&MenuBarController::separatorClicked));
     button.sendActionOn(dividerActionMask);
 }
 
@@ -118,13 +118,15 @@ void MenuBarController::observePreferences() {
     observations_.push_back(preferences.showOnNetworkChange.observe(reapply));
 }
 
-void MenuBarController::later(void (MenuBarController::*job)()) {
-    platform_.runLoop.post([self = weakPtr(), job] {
+std::function<void()> MenuBarController::whileAlive(void (MenuBarController::*action)()) const {
+    return [self = weakPtr(), action] {
         if (MenuBarController* controller = self.get()) {
-            (controller->*job)();
+            (controller->*action)();
         }
-    });
+    };
 }
+
+void MenuBarController::later(void (MenuBarController::*job)()) { platform_.runLoop.post(whileAlive(job)); }
 
 // Every state change goes through here, then applyState().
 void MenuBarController::setState(HidingState newState) {
@@ -228,7 +230,7 @@ void MenuBarController::syncAlwaysHiddenDivider() {
                           "shown. Click to tuck them away again.");
         button.setAccessibilityTitle(std::string(alwaysHiddenDividerTitle));
         button.setAccessibilityHelp("Click to tuck away the always-hidden menu bar items again.");
-        button.setAction([self = weakPtr()] { self ? self->alwaysHiddenClicked() : void(); });
+        button.setAction(whileAlive(&MenuBarController::alwaysHiddenClicked));
         button.sendActionOn(dividerActionMask);
         isRunning_ ? showAll() : applyState();
     } else if (!wanted && alwaysHiddenItem_) {

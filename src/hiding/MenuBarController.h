@@ -27,6 +27,7 @@
 
 #include <any>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -184,6 +185,9 @@ private:
     std::optional<Rect> dividerFrame() const override { return ownItemFrame(dividerTitle); }
     bool isCollapsed() const override { return state_.isHidden; }
     bool isHeldOpen() const override { return holdsShown_ != 0; }
+    // Calls `action` when run, if the controller is still there: for
+    // buttons, menu items and jobs that may outlive it.
+    std::function<void()> whileAlive(void (MenuBarController::*action)()) const;
     // Runs `job` on the main loop later, if the controller is still there.
     void later(void (MenuBarController::*job)());
     void addHiddenRows(Menu& menu);
