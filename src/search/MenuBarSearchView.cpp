@@ -95,7 +95,7 @@ QWidget* MenuBarSearchView::makePermissionMessage() {
     column->setSpacing(permissionSpacing);
     column->addStretch();
     auto* message = new QLabel(
-        QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons."), page);
+        QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps' icons."), page);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignCenter);
     colour(*message, SystemStyle::secondaryLabel());
