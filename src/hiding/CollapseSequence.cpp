@@ -130,9 +130,18 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
             self->log_.error("hidden width %{public}f rejected; retrying once", width);
         } else if (attempt == 1) {
             self->log_.error("hidden width %{public}f rejected again; recalibrating", width);
-            self->calibration_.removeWidth(self->currentDisplayKey());
-            auto recalibrating = computeHiddenWidth(sequence);
-            width = co_await recalibrating;
+            // The menu bar narrowed the divider to the room it has, which
+            // keeps everything left of it out: that room is the new width. A
+            // calibration from the shown length would put the icons back on
+            // screen while it searches.
+            const double room = std::floor(frame->size.width);
+            if (room < width && frame->minX() >= 0 && self->canHide(room)) {
+                width = self->storeCalibrated(room, self->currentDisplayKey());
+            } else {
+                self->calibration_.removeWidth(self->currentDisplayKey());
+                auto recalibrating = computeHiddenWidth(sequence);
+                width = co_await recalibrating;
+            }
         } else {
             self->log_.error("hidden width %{public}f rejected after recalibration; giving up", width);
             co_return;

@@ -20,6 +20,8 @@ constexpr double leavesRoomFor354 = 600;
 constexpr double roomLeftByWideItem = 354;
 // An item that leaves the divider 100 points: less than the smallest candidate, 120.
 constexpr double leavesRoomFor100 = 854;
+// Less room than even the shown divider (22 points) takes.
+constexpr double leavesRoomFor10 = 944;
 
 using CollapseSequenceTest = ControllerFixture;
 
@@ -141,9 +143,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "info: hidden: separator width 354.000000"},
                       roomLeftByWideItem,
                       roomLeftByWideItem},
+        // The narrowed divider tells the room: it becomes the width.
         RejectionCase{"noCandidateFits",
                       true,
                       leavesRoomFor100,
+                      std::nullopt,
+                      {"info: event tap installed", "info: hidden separator width 120.000000 for 1512x982@0",
+                       "error: hidden width 120.000000 rejected; retrying once",
+                       "error: hidden width 120.000000 rejected again; recalibrating",
+                       "info: hidden separator width 100.000000 for 1512x982@0",
+                       "info: hidden: separator width 100.000000"},
+                      100,
+                      100},
+        // Less room than the shown divider: nothing to take from the frame.
+        RejectionCase{"noRoomAtAll",
+                      true,
+                      leavesRoomFor10,
                       std::nullopt,
                       {"info: event tap installed", "info: hidden separator width 120.000000 for 1512x982@0",
                        "error: hidden width 120.000000 rejected; retrying once",
