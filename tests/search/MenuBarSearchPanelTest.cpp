@@ -1,4 +1,4 @@
-#include "search/MenuBarSearchPanel.h"
+#include "search/views/MenuBarSearchPanel.h"
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
 #include "platform/sim/menubar/SimStatusItem.h"
