@@ -158,7 +158,7 @@ public:
         openSearch("");
         return {&panelContent(), window(),
                 regionOf(shown<QLabel>(
-                    QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons.")))};
+                    QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps' icons.")))};
     }
     Sample dividerGlyph() {
         auto& controller = *barlo().appDelegate().menuBarController();
