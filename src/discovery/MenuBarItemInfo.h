@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 namespace barlo {
@@ -33,6 +34,12 @@ struct MenuBarItemInfo {
     bool isHidden = false;
     // Left of the always-hidden divider.
     bool isAlwaysHidden = false;
+
+    // The item's own title where it says more than its app's name, which
+    // every list shows anyway; empty otherwise.
+    std::string_view distinctTitle() const {
+        return id.title == appName ? std::string_view() : std::string_view(id.title);
+    }
 
     bool operator==(const MenuBarItemInfo&) const = default;
 };

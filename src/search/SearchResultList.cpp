@@ -18,7 +18,8 @@ constexpr int nameGap = 1;
 const QColor selectedSecondary(255, 255, 255, 204);
 
 QString subtitleOf(const MenuBarItemInfo& item) {
-    return item.id.title.empty() || item.id.title == item.appName ? QString() : QString::fromStdString(item.id.title);
+    const std::string_view own = item.distinctTitle();
+    return QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()));
 }
 
 const PixelImage* iconOf(const MenuBarItemInfo& item) {
