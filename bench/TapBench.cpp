@@ -8,6 +8,7 @@
 #include "hiding/views/DividerGlyphView.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/input/SimEventTap.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "running/RunningBarlo.h"
 #include "support/CollapseSettles.h"
@@ -78,10 +79,12 @@ public:
     CollapsedBarlo(const CollapsedBarlo&) = delete;
     CollapsedBarlo& operator=(const CollapsedBarlo&) = delete;
 
-    OverflowWatch& watch() { return controller_->overflowWatch(); }
-    bool ready() const {
-        return controller_->state().isHidden && controller_->overflowWatch().overflowButtonRect().has_value();
+    // The tap Barlo installed, as the session's events reach it.
+    sim::SimEventTap* tap() {
+        const auto taps = mac_->input().taps().tapsOf(running_.services()->application().processIdentifier());
+        return taps.size() == 1 ? taps.front() : nullptr;
     }
+    bool ready() { return controller_->state().isHidden && tap(); }
 
 private:
     testing::TemporaryHome home_;
@@ -96,10 +99,8 @@ void TapCallbackOnAPreparedEvent(benchmark::State& state) {
         state.SkipWithError("Barlo did not collapse behind «");
         return;
     }
-    OverflowWatch& watch = barlo.watch();
-    const EventTap::Callback callback = [&watch](EventType type, const InputEvent& event) {
-        return watch.tapCallback(type, event);
-    };
+    sim::SimEventTap* tap = barlo.tap();
+    const EventTap::Callback callback = [tap](EventType, const InputEvent& event) { return tap->visit(event, false); };
     measure(state, callback);
 }
 BENCHMARK(TapCallbackOnAPreparedEvent);

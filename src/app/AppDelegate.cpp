@@ -27,8 +27,7 @@ void AppDelegate::applicationDidFinishLaunching() {
     menuBarController_ = std::make_unique<MenuBarController>(
         platform, preferences, process_.featureTips(), process_.ownApplicationElement(),
         process_.itemArrangementStore(), std::make_unique<DividerGlyphView>(platform.runLoop));
-    searchRequests_ =
-        menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
+    searchRequests_ = menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(); });
     updateCheckRequests_ =
         menuBarController_->updateCheckRequested().connect([this] { process_.updater().checkForUpdates(); });
     process_.automation().connect(*menuBarController_);

@@ -4,6 +4,7 @@
 #include "app/AutomationQueue.h"
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
+#include "hiding/MenuBarController.h"
 #include "search/views/MenuBarSearchPanel.h"
 
 namespace barlo {
@@ -42,9 +43,12 @@ FeatureTipStore& BarloProcess::featureTips() {
     return *featureTips_;
 }
 
+// Only the controller asks for search, so it exists by then.
 MenuBarSearchPanel& BarloProcess::searchPanel() {
     if (!searchPanel_) {
-        searchPanel_ = std::make_unique<MenuBarSearchPanel>(platform_);
+        MenuBarController& controller = *appDelegate().menuBarController();
+        searchPanel_ =
+            std::make_unique<MenuBarSearchPanel>(platform_, controller.itemIndex(), controller.itemOpening());
     }
     return *searchPanel_;
 }

@@ -45,7 +45,8 @@ public:
     ItemArrangementStore& itemArrangementStore();
     // FeatureTipStore.shared: over the standard user defaults.
     FeatureTipStore& featureTips();
-    // The search panel, made on first use.
+    // The search panel, made on first use over the controller's index and
+    // item opening: only once the delegate has launched.
     MenuBarSearchPanel& searchPanel();
 
 private:
@@ -58,7 +59,7 @@ private:
     std::unique_ptr<Updater> updater_;
     // Last: the controller it holds uses the other single instances.
     std::unique_ptr<AppDelegate> appDelegate_;
-    // After the delegate, so it goes first: it reads the controller's index.
+    // After the delegate, so it goes first: it holds the controller's index.
     std::unique_ptr<MenuBarSearchPanel> searchPanel_;
 };
 

@@ -73,6 +73,15 @@ std::vector<MenuBarExtra> MenuBarAccessibility::extras(const AXUIElement& applic
     return found;
 }
 
+std::optional<Rect> MenuBarAccessibility::extraFrame(const AXUIElement& application, std::string_view title) const {
+    for (const MenuBarExtra& extra : extras(application)) {
+        if (extra.title == title) {
+            return extra.frame;
+        }
+    }
+    return std::nullopt;
+}
+
 BackgroundAwaiter<MenuBarAccessibility::ExtrasByProcess>
 MenuBarAccessibility::extrasByProcess(std::vector<pid_t> pids) const {
     return inBackground(*background_,

@@ -51,6 +51,9 @@ public:
     std::optional<ItemReading> readItem(const AXUIElement& element) const;
     // The application's status items, in its order.
     std::vector<MenuBarExtra> extras(const AXUIElement& application) const;
+    // The frame of the application's status item with this title (Barlo
+    // finds its own dividers so); nothing when it cannot be read.
+    std::optional<Rect> extraFrame(const AXUIElement& application, std::string_view title) const;
     // Reads every process concurrently off the main thread; the result
     // arrives on the main thread once the slowest reader has finished.
     BackgroundAwaiter<ExtrasByProcess> extrasByProcess(std::vector<pid_t> pids) const;

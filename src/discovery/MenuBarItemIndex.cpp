@@ -15,7 +15,7 @@ MenuBarItemIndex::MenuBarItemIndex(Platform& platform)
 
 std::vector<MenuBarItemInfo> MenuBarItemIndex::hiddenItems() const {
     std::vector<MenuBarItemInfo> hidden;
-    std::copy_if(items.get().begin(), items.get().end(), std::back_inserter(hidden),
+    std::copy_if(items_.get().begin(), items_.get().end(), std::back_inserter(hidden),
                  [](const MenuBarItemInfo& item) { return item.isDisplayed && item.isHidden; });
     return hidden;
 }
@@ -23,6 +23,12 @@ std::vector<MenuBarItemInfo> MenuBarItemIndex::hiddenItems() const {
 Task<> MenuBarItemIndex::refresh() {
     sequence_.check();
     return refreshing(weakFactory_.getWeakPtr());
+}
+
+void MenuBarItemIndex::store(MenuBarItemScanner::Scan scan) {
+    sequence_.check();
+    items_.set(std::move(scan.items));
+    lastScan_.set(loop_.wallNow());
 }
 
 Task<> MenuBarItemIndex::refreshing(WeakPtr<MenuBarItemIndex> self) {
@@ -50,8 +56,7 @@ Task<> MenuBarItemIndex::scanAndStore(WeakPtr<MenuBarItemIndex> self, MenuBarIte
     auto scanning = scanner.scan();
     MenuBarItemScanner::Scan scan = co_await scanning;
     if (auto* index = self.get()) {
-        index->items.set(std::move(scan.items));
-        index->lastScan.set(index->loop_.wallNow());
+        index->store(std::move(scan));
         // Cleared by the task itself, so that no caller's cancellation can leave it behind.
         index->refreshTask_.reset();
     }

@@ -28,10 +28,9 @@ public:
     MenuBarItemIndex& operator=(const MenuBarItemIndex&) = delete;
 
     // Left to right, as the scan that stored them; every replacement notifies.
-    // The mover and the search panel store their own scans here too.
-    Observable<std::vector<MenuBarItemInfo>> items{{}, Notify::always};
+    const Observable<std::vector<MenuBarItemInfo>>& items() const { return items_; }
     // When `items` was last replaced (wall clock).
-    Observable<std::optional<WallInstant>> lastScan;
+    const Observable<std::optional<WallInstant>>& lastScan() const { return lastScan_; }
 
     // Displayed items in the hidden section, in `items` order.
     std::vector<MenuBarItemInfo> hiddenItems() const;
@@ -39,6 +38,9 @@ public:
     // Stores a new scan, or waits for the one in flight. Does nothing
     // without the accessibility permission.
     Task<> refresh();
+    // Replaces the items with a scan taken elsewhere (the mover's, around
+    // its drags): the one way anything writes the index.
+    void store(MenuBarItemScanner::Scan scan);
 
 private:
     // Ends every wait on a refresh however its task ends, cancelled included.
@@ -55,6 +57,8 @@ private:
 
     SequenceChecker sequence_;
     RunLoop& loop_;
+    Observable<std::vector<MenuBarItemInfo>> items_{{}, Notify::always};
+    Observable<std::optional<WallInstant>> lastScan_;
     MenuBarAccessibility accessibility_;
     MenuBarItemScanner scanner_;
     std::optional<RefreshTask> refreshTask_;

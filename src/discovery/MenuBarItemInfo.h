@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <variant>
 
@@ -37,6 +38,12 @@ struct MenuBarItemInfo {
 
     // The icon as pixels, which is how every app's icon comes; else none.
     const PixelImage* pixelIcon() const { return icon ? std::get_if<PixelImage>(&*icon) : nullptr; }
+
+    // The item's own title where it says more than its app's name, which
+    // every list shows anyway; empty otherwise.
+    std::string_view distinctTitle() const {
+        return id.title == appName ? std::string_view() : std::string_view(id.title);
+    }
 
     bool operator==(const MenuBarItemInfo&) const = default;
 };

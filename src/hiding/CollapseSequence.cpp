@@ -153,11 +153,12 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
 // it has, which pushes everything left of it out at once and tells how wide
 // the divider can be. That width is tried; should the menu bar not honour
 // it, the search halves the gap above `current`.
-Task<> CollapseSequence::grow(WeakPtr<CollapseSequence> sequence, double current) {
+Task<> CollapseSequence::grow(WeakPtr<CollapseSequence> sequence) {
     CollapseSequence* self = stillCollapsing(sequence);
     if (!self) {
         co_return;
     }
+    const double current = self->divider_.dividerLengthNow();
     const std::string key = self->currentDisplayKey();
     const double screenWidth = std::floor(self->mainScreenWidth());
     self->divider_.setDividerLength(screenWidth);

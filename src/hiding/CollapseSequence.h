@@ -34,11 +34,11 @@ public:
     // The stored width of the current screen arrangement, or a new
     // calibration: the widest width the menu bar honours, stored.
     static Task<double> computeHiddenWidth(WeakPtr<CollapseSequence> sequence);
-    // The room left of the collapsed divider grew, so that `current` no
+    // The room left of the collapsed divider grew, so that its length no
     // longer pushes everything out: finds and stores the widest width that
-    // fits now, never going below `current`, and verifies it. Stops without
-    // a change when the divider cannot be read.
-    static Task<> grow(WeakPtr<CollapseSequence> sequence, double current);
+    // fits now, never going below that length, and verifies it. Stops
+    // without a change when the divider cannot be read.
+    static Task<> grow(WeakPtr<CollapseSequence> sequence);
 
     WeakPtr<CollapseSequence> weakPtr() const { return weak_.getWeakPtr(); }
 

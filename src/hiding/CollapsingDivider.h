@@ -14,6 +14,8 @@ class CollapsingDivider {
 public:
     virtual ~CollapsingDivider() = default;
     virtual void setDividerLength(double length) = 0;
+    // The length the divider has now.
+    virtual double dividerLengthNow() const = 0;
     // The length of the shown divider, its style's.
     virtual double shownDividerLength() const = 0;
     // Where the menu bar put the divider (accessibility space); nothing when

@@ -1,6 +1,6 @@
-// The controller's saveDiagnostics: the divider menu's "Save Diagnostics…".
+#include "hiding/DiagnosticsSaving.h"
+
 #include "hiding/DiagnosticsReport.h"
-#include "hiding/MenuBarController.h"
 
 namespace barlo {
 
@@ -9,7 +9,6 @@ namespace {
 constexpr const char* reportFileName = "Barlo Diagnostics.txt";
 constexpr const char* plainTextType = "public.plain-text";
 
-// Writes the report where the user chose; the user sees the error or the file.
 Task<> saveReport(Platform* platform, std::weak_ptr<StatusItem> separator, AXUIElement ownApplicationElement,
                   std::filesystem::path file) {
     auto building = diagnosticsReport(platform, std::move(separator), std::move(ownApplicationElement));
@@ -27,7 +26,11 @@ Task<> saveReport(Platform* platform, std::weak_ptr<StatusItem> separator, AXUIE
 
 } // namespace
 
-void MenuBarController::saveDiagnostics() {
+DiagnosticsSaving::DiagnosticsSaving(Platform& platform, std::weak_ptr<StatusItem> separator,
+                                     const AXUIElement& ownApplicationElement)
+    : platform_(platform), separator_(std::move(separator)), ownApplicationElement_(ownApplicationElement) {}
+
+void DiagnosticsSaving::saveDiagnostics() {
     const SavePanelOptions panel{.nameFieldStringValue = reportFileName,
                                  .allowedContentType = plainTextType,
                                  .directory = platform_.files.desktopDirectory()};
@@ -36,7 +39,7 @@ void MenuBarController::saveDiagnostics() {
     if (!file) {
         return;
     }
-    diagnosticsTask_ = spawn(platform_.runLoop, saveReport(&platform_, separatorItem_, ownApplicationElement_, *file));
+    saving_ = spawn(platform_.runLoop, saveReport(&platform_, separator_, ownApplicationElement_, *file));
 }
 
 } // namespace barlo

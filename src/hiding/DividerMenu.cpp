@@ -1,10 +1,8 @@
-// The divider menu: Barlo's one menu, built anew from the current state at
-// every opening, with the hidden icons first and every command after them.
-#include "hiding/MenuBarController.h"
+#include "hiding/DividerMenu.h"
 
 #include "discovery/ItemLookup.h"
+#include "discovery/MenuBarAccessibility.h"
 #include "hiding/HiddenMenuRow.h"
-#include "moving/MenuBarItemMover.h"
 #include "platform/ImageResizing.h"
 #include "triggers/HotkeyText.h"
 
@@ -26,34 +24,49 @@ MenuItemState checkState(LoginItemState state) {
 
 } // namespace
 
-std::shared_ptr<Menu> MenuBarController::dividerMenu() {
+DividerMenu::DividerMenu(SectionControl& section, DividerCommands& commands, Companions companions, Platform& platform,
+                         Preferences& preferences)
+    : section_(section), commands_(commands), companions_(companions), platform_(platform), preferences_(preferences) {}
+
+std::function<void()> DividerMenu::whileAlive(std::function<void(DividerMenu&)> command) const {
+    return [self = weak_.getWeakPtr(), command = std::move(command)] {
+        if (DividerMenu* menu = self.get()) {
+            command(*menu);
+        }
+    };
+}
+
+std::shared_ptr<Menu> DividerMenu::menu() {
     auto menu = std::make_shared<Menu>();
-    if (platform_.accessibility.isProcessTrusted()) {
+    if (MenuBarAccessibility(platform_).isTrusted()) {
         addHiddenRows(*menu);
     }
-    MenuItem& toggleItem =
-        menu->addItem(state_.isHidden ? "Show Hidden Items" : "Hide Items", whileAlive(&MenuBarController::menuToggle));
-    presentHotkey(toggleItem, preferences.toggleHotkey.get(), platform_.keyboardLayout);
-    if (alwaysHiddenItem_ && !state_.showsAll) {
-        menu->addItem("Show All Items", whileAlive(&MenuBarController::menuShowAll));
+    const HidingState& state = section_.state();
+    MenuItem& toggleItem = menu->addItem(state.isHidden ? "Show Hidden Items" : "Hide Items",
+                                         whileAlive([](DividerMenu& self) { self.section_.toggle(); }));
+    presentHotkey(toggleItem, preferences_.toggleHotkey.get(), platform_.keyboardLayout);
+    if (section_.hasAlwaysHiddenDivider() && !state.showsAll) {
+        menu->addItem("Show All Items", whileAlive([](DividerMenu& self) { self.section_.showAll(); }));
     }
-    MenuItem& searchItem = menu->addItem("Search Menu Bar Items…", whileAlive(&MenuBarController::openSearch));
-    presentHotkey(searchItem, preferences.searchHotkey.get(), platform_.keyboardLayout);
+    const auto openSearch = whileAlive([](DividerMenu& self) { self.commands_.openSearch(); });
+    MenuItem& searchItem = menu->addItem("Search Menu Bar Items…", openSearch);
+    presentHotkey(searchItem, preferences_.searchHotkey.get(), platform_.keyboardLayout);
     menu->addItem(MenuItem::separator());
 
-    menu->addItem("Settings…", whileAlive(&MenuBarController::openSettings), ",");
+    menu->addItem("Settings…", whileAlive([](DividerMenu& self) { self.commands_.openSettings(); }), ",");
     // An approval given in System Settings meanwhile shows at once.
-    preferences.refreshLoginItemState();
-    const LoginItemState loginItem = preferences.loginItemState().get();
+    preferences_.refreshLoginItemState();
+    const LoginItemState loginItem = preferences_.loginItemState().get();
     menu->addItem(loginItem == LoginItemState::requiresApproval ? "Launch at Login (Needs Approval…)"
                                                                 : "Launch at Login",
-                  whileAlive(&MenuBarController::toggleLaunchAtLogin))
+                  whileAlive([](DividerMenu& self) { self.toggleLaunchAtLogin(); }))
         .state = checkState(loginItem);
-    menu->addItem("Check for Updates…", whileAlive(&MenuBarController::checkForUpdates));
+    menu->addItem("Check for Updates…", whileAlive([](DividerMenu& self) { self.updateCheckRequested_.emit(); }));
     menu->addItem(MenuItem::separator());
 
-    menu->addItem("Recalibrate", whileAlive(&MenuBarController::recalibrate));
-    menu->addItem("Save Diagnostics…", whileAlive(&MenuBarController::saveDiagnostics));
+    menu->addItem("Recalibrate", whileAlive([](DividerMenu& self) { self.commands_.recalibrate(); }));
+    menu->addItem("Save Diagnostics…",
+                  whileAlive([](DividerMenu& self) { self.companions_.diagnostics.saveDiagnostics(); }));
     menu->addItem(MenuItem::separator());
 
     // No target of its own: the application quits.
@@ -64,11 +77,12 @@ std::shared_ptr<Menu> MenuBarController::dividerMenu() {
 
 // The rows show the index as it stands; the refresh started here serves the
 // next opening.
-void MenuBarController::addHiddenRows(Menu& menu) {
-    if (!isItemMoverBusy() && holdsShown_ == 0 && !indexRefreshTask_.isActive()) {
-        indexRefreshTask_ = spawn(platform_.runLoop, itemIndex.refresh());
+void DividerMenu::addHiddenRows(Menu& menu) {
+    MenuBarItemIndex& index = companions_.itemIndex;
+    if (!commands_.isItemMoverBusy() && section_.holdsShown() == 0 && !indexRefreshTask_.isActive()) {
+        indexRefreshTask_ = spawn(platform_.runLoop, index.refresh());
     }
-    const std::vector<MenuBarItemInfo> hidden = itemIndex.hiddenItems();
+    const std::vector<MenuBarItemInfo> hidden = index.hiddenItems();
     const HiddenMenuRows rows = hiddenRows(hidden, maxHiddenRows);
     if (rows.rows.empty()) {
         return;
@@ -76,48 +90,44 @@ void MenuBarController::addHiddenRows(Menu& menu) {
     menu.addItem(MenuItem::sectionHeader("Hidden"));
     for (const HiddenMenuRow& row : rows.rows) {
         MenuItem item{.title = row.title, .representedObject = row.id};
-        item.action = [self = weakPtr(), object = item.representedObject] {
-            if (MenuBarController* controller = self.get()) {
-                controller->revealFromMenu(object);
-            }
-        };
+        item.action = whileAlive([object = item.representedObject](DividerMenu& self) { self.revealFromMenu(object); });
         if (const MenuBarItemInfo* info = findItem(hidden, row.id); info && info->icon) {
             item.image = resizedCopy(*info->icon, {hiddenRowIconSize, hiddenRowIconSize});
         }
         menu.addItem(std::move(item));
     }
     if (rows.hasMore) {
-        menu.addItem("More…", whileAlive(&MenuBarController::openSearch));
+        menu.addItem("More…", whileAlive([](DividerMenu& self) { self.commands_.openSearch(); }));
     }
     menu.addItem(MenuItem::separator());
 }
 
 // Attached to the divider: the system opens the menu below it, and the item
 // carries no menu afterwards.
-void MenuBarController::showDividerMenu() {
-    separatorItem_->setMenu(dividerMenu());
-    separatorItem_->button().performClick();
-    separatorItem_->setMenu(nullptr);
+void DividerMenu::showBelow(StatusItem& divider) {
+    divider.setMenu(menu());
+    divider.button().performClick();
+    divider.setMenu(nullptr);
 }
 
-void MenuBarController::showDividerMenu(Point location) { platform_.menus.popUpMenu(dividerMenu(), location); }
+void DividerMenu::showAt(Point location) { platform_.menus.popUpMenu(menu(), location); }
 
-void MenuBarController::revealFromMenu(const std::any& representedObject) {
-    if (isItemMoverBusy()) {
+void DividerMenu::revealFromMenu(const std::any& representedObject) {
+    if (commands_.isItemMoverBusy()) {
         return;
     }
     if (const auto* id = std::any_cast<MenuBarItemID>(&representedObject)) {
-        openItemTask_ = spawn(platform_.runLoop, openItem(weakPtr(), *id));
+        companions_.itemOpening.openItem(*id);
     }
 }
 
-void MenuBarController::toggleLaunchAtLogin() {
-    const LoginItemState state = preferences.loginItemState().get();
+void DividerMenu::toggleLaunchAtLogin() {
+    const LoginItemState state = preferences_.loginItemState().get();
     if (state == LoginItemState::requiresApproval) {
         platform_.loginItems.openSystemSettingsLoginItems();
         return;
     }
-    preferences.setLaunchAtLogin(state == LoginItemState::disabled);
+    preferences_.setLaunchAtLogin(state == LoginItemState::disabled);
 }
 
 } // namespace barlo

@@ -22,10 +22,10 @@ HiddenMenuRows hiddenRows(const std::vector<MenuBarItemInfo>& items, std::size_t
         std::string title = item->appName;
         if (itemsPerApp[item->id.bundleID] > 1) {
             const int number = ++numbered[item->id.bundleID];
-            if (item->id.title.empty() || item->id.title == item->appName) {
-                title += " " + std::to_string(number);
+            if (const std::string_view own = item->distinctTitle(); !own.empty()) {
+                title += " — " + std::string(own);
             } else {
-                title += " — " + item->id.title;
+                title += " " + std::to_string(number);
             }
         }
         result.rows.push_back({item->id, std::move(title)});

@@ -1,6 +1,4 @@
-// The controller's openItem: what the search panel and the divider menu's
-// hidden rows do with a chosen item.
-#include "hiding/MenuBarController.h"
+#include "hiding/ItemOpening.h"
 
 #include "discovery/ItemLookup.h"
 #include "discovery/MenuBarAccessibility.h"
@@ -13,44 +11,46 @@ namespace {
 
 // A cancelled wait does not stop the sequence: the scan and the click still follow.
 Task<> settleBeforeOpening() {
-    auto pause =
-        sleepFor(MenuBarController::openItemSettle, {.clock = ClockKind::continuous, .onCancel = OnCancel::ignore});
+    auto pause = sleepFor(ItemOpening::openItemSettle, {.clock = ClockKind::continuous, .onCancel = OnCancel::ignore});
     co_await pause;
 }
 
 } // namespace
 
-Task<> MenuBarController::openItem(WeakPtr<MenuBarController> controller, MenuBarItemID id) {
-    MenuBarController* self = controller.get();
+ItemOpening::ItemOpening(SectionControl& section, RevealPolicy& revealPolicy, Platform& platform)
+    : section_(section), revealPolicy_(revealPolicy), platform_(platform), log_(platform.log, "menubar") {}
+
+void ItemOpening::openItem(const MenuBarItemID& id) {
+    openings_.add(spawn(platform_.runLoop, opening(weak_.getWeakPtr(), id)));
+}
+
+Task<> ItemOpening::opening(WeakPtr<ItemOpening> self, MenuBarItemID id) {
     if (!self) {
         co_return;
     }
-    if (self->state_.isHidden) {
-        self->show();
+    if (self->section_.state().isHidden) {
+        self->section_.show();
         auto shown = settleBeforeOpening();
         co_await shown;
     }
-    self = controller.get();
     if (!self) {
         co_return;
     }
     const MenuBarItemScanner scanner(self->platform_);
     auto scanning = scanner.scan();
     MenuBarItemScanner::Scan scan = co_await scanning;
-    self = controller.get();
     if (!self) {
         co_return;
     }
-    if (self->alwaysHiddenItem_ && !self->state_.showsAll) {
+    if (self->section_.hasAlwaysHiddenDivider() && !self->section_.state().showsAll) {
         const MenuBarItemInfo* item = findItem(scan.items, id);
         if (!item || !item->isReachable) {
-            self->showAll();
+            self->section_.showAll();
             auto shownAll = settleBeforeOpening();
             co_await shownAll;
             auto rescanning = scanner.scan();
             MenuBarItemScanner::Scan rescan = co_await rescanning;
             scan = std::move(rescan);
-            self = controller.get();
             if (!self) {
                 co_return;
             }

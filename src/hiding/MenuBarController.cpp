@@ -1,30 +1,14 @@
 #include "hiding/MenuBarController.h"
 
+#include "discovery/DividerTitles.h"
 #include "discovery/MenuBarAccessibility.h"
-#include "hiding/CalibrationCandidates.h"
-#include "hiding/DisplayKey.h"
+#include "hiding/DividerButtons.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/core/Sleep.h"
-#include "triggers/MenuBarStripGeometry.h"
-
-#include <cmath>
 
 namespace barlo {
 
 namespace {
-
-// Sent on left and right mouse up.
-constexpr EventMask dividerActionMask = eventMask(EventType::leftMouseUp) | eventMask(EventType::rightMouseUp);
-
-// The always-hidden symbol's image, the same for every use.
-const PlatformImage& alwaysHiddenImage() {
-    static const PlatformImage image = MenuBarController::alwaysHiddenSymbol();
-    return image;
-}
-
-bool asksForMenu(const std::optional<InputEvent>& event) {
-    return event && (event->type == EventType::rightMouseUp || (event->flags & ModifierFlag::control) != 0);
-}
 
 Task<std::unique_ptr<SectionHold>> holdingShown(WeakPtr<MenuBarController> controller) {
     auto taking = MenuBarController::takeHold(std::move(controller));
@@ -34,17 +18,22 @@ Task<std::unique_ptr<SectionHold>> holdingShown(WeakPtr<MenuBarController> contr
 
 } // namespace
 
-MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
+MenuBarController::MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                                      const AXUIElement& ownApplicationElement,
                                      ItemArrangementStore& itemArrangementStore, std::unique_ptr<DividerGlyph> glyph)
-    : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
-      platform_(platform), featureTips_(featureTips), ownApplicationElement_(ownApplicationElement),
-      log_(platform.log, "menubar"), glyph_(std::move(glyph)), hotkeys_(platform.hotkeys, platform.runLoop),
-      emptyBarTrigger_(platform), revealPolicy_(*this, platform, sharedPreferences),
-      collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
-      overflowWatch_(*this, platform, collapseSequence_), itemArrangementStore_(itemArrangementStore) {
-    const DividerStyle style = preferences.dividerStyle.get();
-    separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
+    : platform_(platform), preferences_(preferences), featureTips_(featureTips),
+      ownApplicationElement_(ownApplicationElement), itemArrangementStore_(itemArrangementStore),
+      log_(platform.log, "menubar"), calibration_(platform.standardUserDefaults), itemIndex_(platform),
+      alwaysHiddenDivider_(platform, calibration_),
+      separatorItem_(platform.statusBar.statusItem(DividerStyles::dividerLength(preferences_.dividerStyle.get()))),
+      glyph_(std::move(glyph)),
+      hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
+      revealPolicy_(*this, platform, preferences),
+      collapseSequence_(platform, calibration_, static_cast<CollapsingDivider&>(*this)),
+      itemOpening_(*this, revealPolicy_, platform), diagnostics_(platform, separatorItem_, ownApplicationElement),
+      dividerMenu_(*this, static_cast<DividerCommands&>(*this), {itemIndex_, itemOpening_, diagnostics_}, platform,
+                   preferences),
+      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform, ownApplicationElement) {
     configureDivider();
     connectTriggers();
     observeSystem();
@@ -58,26 +47,14 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPref
 
 MenuBarController::~MenuBarController() = default;
 
-const SymbolImage& MenuBarController::alwaysHiddenSymbol() {
-    static const SymbolImage symbol{.name = "eye.slash",
-                                    .pointSize = 11,
-                                    .weight = SymbolWeight::medium,
-                                    .accessibilityDescription = "Always-hidden divider",
-                                    .isTemplate = true};
-    return symbol;
-}
-
 void MenuBarController::configureDivider() {
     separatorItem_->setAutosaveName(dividerAutosaveName);
     StatusBarButton& button = separatorItem_->button();
     glyph_->attach(button);
-    button.setToolTip("Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, right-click for "
-                      "options.");
-    button.setAccessibilityTitle(std::string(dividerTitle));
-    button.setAccessibilityHelp("Click to hide or show menu bar items to the left of the divider.");
+    describeDividerButton(button);
     button.setAccessibilityCustomActions({{.name = "Barlo options", .handler = [self = weakPtr()] {
                                                if (self) {
-                                                   self->showDividerMenu();
+                                                   self->dividerMenu_.showBelow(*self->separatorItem_);
                                                }
                                                return true;
                                            }}});
@@ -103,16 +80,13 @@ void MenuBarController::observeSystem() {
 // One deferred re-application per change of a preference the controller
 // applies, for itself and the subsystems it configures.
 void MenuBarController::observePreferences() {
-    const auto reapply = [this](const auto&) { later(&MenuBarController::applyPreferences); };
-    observations_.push_back(preferences.toggleHotkey.observe(reapply));
-    observations_.push_back(preferences.searchHotkey.observe(reapply));
-    observations_.push_back(preferences.dividerStyle.observe(reapply));
-    observations_.push_back(preferences.showOnEmptyClick.observe(reapply));
-    observations_.push_back(preferences.showOnHover.observe(reapply));
-    observations_.push_back(preferences.alwaysHiddenSection.observe(reapply));
-    observations_.push_back(preferences.showOnLowBattery.observe(reapply));
-    observations_.push_back(preferences.lowBatteryThreshold.observe(reapply));
-    observations_.push_back(preferences.showOnNetworkChange.observe(reapply));
+    const auto observe = [this](const auto&... properties) {
+        const auto reapply = [this](const auto&) { later(&MenuBarController::applyPreferences); };
+        (observations_.push_back(properties.observe(reapply)), ...);
+    };
+    const Preferences& p = preferences_;
+    observe(p.toggleHotkey, p.searchHotkey, p.dividerStyle, p.showOnEmptyClick, p.showOnHover, p.alwaysHiddenSection,
+            p.showOnLowBattery, p.lowBatteryThreshold, p.showOnNetworkChange);
 }
 
 std::function<void()> MenuBarController::whileAlive(void (MenuBarController::*action)()) const {
@@ -166,37 +140,18 @@ void MenuBarController::applyState() {
             }
         });
     }
-    applyAlwaysHiddenDivider();
+    alwaysHiddenDivider_.apply(state_.showsAll);
     revealPolicy_.stateDidApply();
     overflowWatch_.stateDidApply();
 }
 
-void MenuBarController::applyAlwaysHiddenDivider() {
-    if (!alwaysHiddenItem_) {
-        return;
-    }
-    if (state_.showsAll) {
-        alwaysHiddenItem_->setLength(alwaysHiddenShownLength);
-        alwaysHiddenItem_->button().setImage(alwaysHiddenImage());
-    } else {
-        alwaysHiddenItem_->setLength(alwaysHiddenCollapsedWidth());
-        alwaysHiddenItem_->button().setImage(std::nullopt);
-    }
-}
-
-double MenuBarController::mainScreenWidth() const {
-    const auto screen = platform_.screens.mainScreen();
-    return screen ? screen->frame.size.width : fallbackScreenWidth;
-}
-
-double MenuBarController::alwaysHiddenCollapsedWidth() const {
-    const auto stored = calibration.width(displayKey(platform_.screens.screens()));
-    return stored ? *stored : std::floor(alwaysHiddenFallbackFraction * mainScreenWidth());
+double MenuBarController::dividerLength() const {
+    return DividerStyles::dividerLength(preferences_.dividerStyle.get());
 }
 
 void MenuBarController::applyPreferences() {
-    glyph_->setStyle(preferences.dividerStyle.get());
-    emptyBarTrigger_.configure(preferences.showOnEmptyClick.get(), preferences.showOnHover.get());
+    glyph_->setStyle(preferences_.dividerStyle.get());
+    emptyBarTrigger_.configure(preferences_.showOnEmptyClick.get(), preferences_.showOnHover.get());
     syncAlwaysHiddenDivider();
     revealPolicy_.syncConditionTriggers();
     if (!state_.isHidden) {
@@ -207,30 +162,21 @@ void MenuBarController::applyPreferences() {
 
 // A combination held elsewhere leaves its slot empty until the next re-apply tries again.
 void MenuBarController::registerHotkeys() {
-    if (!hotkeys_.registerHotkey(preferences.toggleHotkey.get(), HotkeyManager::Slot::toggle)) {
+    if (!hotkeys_.registerHotkey(preferences_.toggleHotkey.get(), HotkeyManager::Slot::toggle)) {
         log_.error("toggle hotkey could not be registered");
     }
-    if (!hotkeys_.registerHotkey(preferences.searchHotkey.get(), HotkeyManager::Slot::search)) {
+    if (!hotkeys_.registerHotkey(preferences_.searchHotkey.get(), HotkeyManager::Slot::search)) {
         log_.error("search hotkey could not be registered");
     }
 }
 
 void MenuBarController::syncAlwaysHiddenDivider() {
-    const bool wanted = preferences.alwaysHiddenSection.get();
-    if (wanted && !alwaysHiddenItem_) {
-        alwaysHiddenItem_ = platform_.statusBar.statusItem(alwaysHiddenShownLength);
-        alwaysHiddenItem_->setAutosaveName(alwaysHiddenAutosaveName);
-        StatusBarButton& button = alwaysHiddenItem_->button();
-        button.setToolTip("Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others are "
-                          "shown. Click to tuck them away again.");
-        button.setAccessibilityTitle(std::string(alwaysHiddenDividerTitle));
-        button.setAccessibilityHelp("Click to tuck away the always-hidden menu bar items again.");
-        button.setAction(whileAlive(&MenuBarController::alwaysHiddenClicked));
-        button.sendActionOn(dividerActionMask);
+    const bool wanted = preferences_.alwaysHiddenSection.get();
+    if (wanted && !hasAlwaysHiddenDivider()) {
+        alwaysHiddenDivider_.add(whileAlive(&MenuBarController::alwaysHiddenClicked));
         isRunning_ ? showAll() : applyState();
-    } else if (!wanted && alwaysHiddenItem_) {
-        platform_.statusBar.removeStatusItem(alwaysHiddenItem_);
-        alwaysHiddenItem_.reset();
+    } else if (!wanted && hasAlwaysHiddenDivider()) {
+        alwaysHiddenDivider_.remove();
         if (state_.showsAll) {
             setState({.isHidden = false, .showsAll = false});
         } else {
@@ -241,9 +187,9 @@ void MenuBarController::syncAlwaysHiddenDivider() {
 
 void MenuBarController::separatorClicked() {
     const auto event = platform_.application.currentEvent();
-    if (asksForMenu(event)) {
-        showDividerMenu();
-    } else if (alwaysHiddenItem_ && event && (event->flags & ModifierFlag::option) != 0) {
+    if (event && asksForMenu(*event)) {
+        dividerMenu_.showBelow(*separatorItem_);
+    } else if (hasAlwaysHiddenDivider() && event && (event->flags & ModifierFlag::option) != 0) {
         showAll();
     } else {
         toggle();
@@ -251,8 +197,8 @@ void MenuBarController::separatorClicked() {
 }
 
 void MenuBarController::alwaysHiddenClicked() {
-    if (asksForMenu(platform_.application.currentEvent())) {
-        showDividerMenu(platform_.eventMonitors.mouseLocation());
+    if (const auto event = platform_.application.currentEvent(); event && asksForMenu(*event)) {
+        dividerMenu_.showAt(platform_.eventMonitors.mouseLocation());
     } else {
         tuckAlwaysHidden();
     }
@@ -270,7 +216,7 @@ void MenuBarController::openSettings() {
 }
 
 void MenuBarController::recalibrate() {
-    calibration.removeAll();
+    calibration_.removeAll();
     applyState();
 }
 
@@ -303,7 +249,7 @@ Task<std::unique_ptr<SectionHold>> MenuBarController::holdShown() { return holdi
 
 MenuBarItemMover& MenuBarController::itemMover() {
     if (!itemMover_) {
-        itemMover_ = std::make_unique<MenuBarItemMover>(platform_, itemArrangementStore_, *this, itemIndex);
+        itemMover_ = std::make_unique<MenuBarItemMover>(platform_, itemArrangementStore_, *this, itemIndex_);
         // An icon moved into the hidden section may fit beside a collapsed
         // width that hid everything before: the watch checks at once.
         observations_.push_back(itemMover_->moveEnded().connect([this](const MenuBarItemMover::Move& move) {
@@ -315,7 +261,7 @@ MenuBarItemMover& MenuBarController::itemMover() {
     return *itemMover_;
 }
 
-bool MenuBarController::isItemMoverBusy() const { return itemMover_ && itemMover_->isBusy.get(); }
+bool MenuBarController::isItemMoverBusy() const { return itemMover_ && itemMover_->isBusy().get(); }
 
 void MenuBarController::releaseHold(bool takenWhileHidden) {
     const bool last = holdsShown_-- == 1;
@@ -325,44 +271,18 @@ void MenuBarController::releaseHold(bool takenWhileHidden) {
 }
 
 ToastAnchor MenuBarController::toastAnchor(const std::optional<Rect>& overflowButton) const {
-    std::optional<double> centre;
     const Rect window = separatorItem_->button().windowFrame();
+    std::optional<double> centre;
     if (state_.isHidden) {
-        if (overflowButton) {
-            centre = overflowButton->midX();
-        }
+        centre = overflowButton ? std::optional(overflowButton->midX()) : std::nullopt;
     } else if (!window.isEmpty()) {
         centre = window.maxX() - dividerLength() / 2;
     }
-    const std::vector<ScreenInfo> screens = platform_.screens.screens();
-    std::optional<ScreenInfo> windowScreen;
-    if (!window.isEmpty()) {
-        windowScreen = screenUnderPointer(window.center(), screens);
-    }
-    const auto spans = [&centre](const ScreenInfo& screen) {
-        return screen.frame.minX() <= *centre && *centre < screen.frame.maxX();
-    };
-    if (centre) {
-        if (windowScreen && spans(*windowScreen)) {
-            return {centre, windowScreen};
-        }
-        for (const ScreenInfo& screen : screens) {
-            if (spans(screen)) {
-                return {centre, screen};
-            }
-        }
-    }
-    return {centre, windowScreen ? windowScreen : platform_.screens.mainScreen()};
+    return ToastAnchor::at(centre, window, platform_.screens.screens(), platform_.screens.mainScreen());
 }
 
-std::optional<Rect> MenuBarController::ownItemFrame(std::string_view title) const {
-    const MenuBarAccessibility accessibility(platform_);
-    for (const MenuBarExtra& extra : accessibility.extras(ownApplicationElement_)) {
-        if (extra.title == title) {
-            return extra.frame;
-        }
-    }
-    return std::nullopt;
+std::optional<Rect> MenuBarController::dividerFrame() const {
+    return MenuBarAccessibility(platform_).extraFrame(ownApplicationElement_, dividerTitle);
 }
 
 } // namespace barlo

@@ -2,14 +2,18 @@
 
 #include "hiding/HidingLibrary.h"
 
-#include "discovery/DividerTitles.h"
 #include "discovery/ItemArrangementStore.h"
 #include "discovery/MenuBarItemIndex.h"
+#include "hiding/AlwaysHiddenDivider.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/CollapseSequence.h"
 #include "hiding/CollapsingDivider.h"
+#include "hiding/DiagnosticsSaving.h"
+#include "hiding/DividerCommands.h"
 #include "hiding/DividerGlyph.h"
+#include "hiding/DividerMenu.h"
 #include "hiding/HidingState.h"
+#include "hiding/ItemOpening.h"
 #include "hiding/OverflowWatch.h"
 #include "hiding/RevealPolicy.h"
 #include "hiding/SectionControl.h"
@@ -25,13 +29,9 @@
 #include "triggers/EmptyMenuBarTrigger.h"
 #include "triggers/HotkeyManager.h"
 
-#include <any>
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace barlo {
@@ -40,24 +40,19 @@ class MenuBarItemMover;
 
 // The heart of Barlo: the divider status items and the hidden/shown state of
 // the icons left of them. Every request becomes one assignment of `state`
-// followed by applyState(), which makes the status items match it.
-class MenuBarController final : public SectionControl, public HiddenSection, private CollapsingDivider {
+// followed by applyState(), which makes the status items match it. The
+// companions it owns see it through narrow interfaces.
+class MenuBarController final : public SectionControl,
+                                public HiddenSection,
+                                private CollapsingDivider,
+                                private DividerCommands {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
-    static constexpr const char* alwaysHiddenAutosaveName = "com.quillfen.Barlo.alwaysHidden";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
-    static constexpr double alwaysHiddenShownLength = 20;
-    // What the always-hidden divider shows while everything is shown.
-    static const SymbolImage& alwaysHiddenSymbol();
     // After showing, the glyph waits for the divider to have shrunk.
     static constexpr Duration glyphFadeInDelay = seconds(0.26);
     // The first hold on a collapsed section lets the icons come back before work starts.
     static constexpr Duration holdSettle = seconds(0.35);
-    // Before opening an item, the icons that were just shown settle.
-    static constexpr Duration openItemSettle = seconds(0.41);
-    // The divider menu lists at most this many hidden icons, then "More…".
-    static constexpr std::size_t maxHiddenRows = 12;
-    static constexpr double hiddenRowIconSize = 16;
 
     // Keeps the hidden section on screen while it lives (the mover's work);
     // the last one released on a section collapsed meanwhile collapses it again.
@@ -81,7 +76,7 @@ public:
     // own accessibility element, through which it reads its dividers' frames;
     // `featureTips` learns that search was opened; the item mover, made on
     // first use, works over `itemArrangementStore`; `glyph` is drawn on the divider.
-    MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
+    MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                       const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore,
                       std::unique_ptr<DividerGlyph> glyph);
     ~MenuBarController();
@@ -91,35 +86,28 @@ public:
     const HidingState& state() const override { return state_; }
     bool isRunning() const override { return isRunning_; }
     int holdsShown() const override { return holdsShown_; }
+    bool hasAlwaysHiddenDivider() const override { return alwaysHiddenItem() != nullptr; }
+    bool isCollapsing() const override { return calibrationTask_.isActive(); }
     StatusItem& separatorItem() override { return *separatorItem_; }
     // Present exactly while the always-hidden section is on.
-    StatusItem* alwaysHiddenItem() { return alwaysHiddenItem_.get(); }
-    bool anythingHidden() const { return state_.anythingHidden(alwaysHiddenItem_ != nullptr); }
-    const Logger& log() const { return log_; }
-    Platform& platform() { return platform_; }
-    RevealPolicy& revealPolicy() { return revealPolicy_; }
-    OverflowWatch& overflowWatch() { return overflowWatch_; }
-    // A collapse is still setting and verifying the divider's width.
-    bool isCollapsing() const { return calibrationTask_.isActive(); }
-    HotkeyManager& hotkeys() { return hotkeys_; }
+    StatusItem* alwaysHiddenItem() const { return alwaysHiddenDivider_.item(); }
+    // The last scan of the menu bar, empty until something refreshes it.
+    MenuBarItemIndex& itemIndex() { return itemIndex_; }
+    // Opens an item the user chose (search, the divider menu's hidden rows).
+    ItemOpening& itemOpening() { return itemOpening_; }
+    // Made on first use.
+    MenuBarItemMover& itemMover();
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and services above it; each
     // receiver opens its own.
     const Signal<>& searchRequested() const { return searchRequested_; }
     const Signal<>& settingsRequested() const { return settingsRequested_; }
-    const Signal<>& updateCheckRequested() const { return updateCheckRequested_; }
-
-    // The divider menu, built from the current state, preferences and index.
-    std::shared_ptr<Menu> dividerMenu();
-    // Opens the divider menu below the divider.
-    void showDividerMenu();
-    // Opens the divider menu at a point (screen space).
-    void showDividerMenu(Point location);
+    const Signal<>& updateCheckRequested() const { return dividerMenu_.updateCheckRequested(); }
 
     // State operations.
     void toggle() override;
-    void showAll();
+    void showAll() override;
     void show() override;
     void hide() override;
     void tuckAlwaysHidden();
@@ -127,21 +115,10 @@ public:
     // Commands of the dividers and the divider menu.
     void separatorClicked();
     void alwaysHiddenClicked();
-    void menuToggle() { toggle(); }
-    void menuShowAll() { showAll(); }
-    void openSearch();
-    void openSettings();
-    void recalibrate();
-    void saveDiagnostics();
-    // A hidden row of the divider menu: opens the item its represented
-    // object names, unless the mover is busy.
-    void revealFromMenu(const std::any& representedObject);
-    void toggleLaunchAtLogin();
-    void checkForUpdates() { updateCheckRequested_.emit(); }
-
-    // Shows what hides the item, finds it again in a fresh scan and clicks
-    // it open; logs when it cannot be reached.
-    static Task<> openItem(WeakPtr<MenuBarController> controller, MenuBarItemID id);
+    void openSearch() override;
+    void openSettings() override;
+    void recalibrate() override;
+    void saveDiagnostics() { diagnostics_.saveDiagnostics(); }
 
     void applyState();
     void applyPreferences();
@@ -150,25 +127,9 @@ public:
     static Task<Hold> takeHold(WeakPtr<MenuBarController> controller);
     // The same hold, as the item mover takes it.
     Task<std::unique_ptr<SectionHold>> holdShown() override;
-    // Made on first use.
-    MenuBarItemMover& itemMover();
-    // True while the item mover moves an item; asking does not make one.
-    bool isItemMoverBusy() const;
     // Where toasts appear; `overflowButton` is the system overflow button's
     // last known frame (accessibility space).
     ToastAnchor toastAnchor(const std::optional<Rect>& overflowButton) const;
-    // The frame (accessibility space) of Barlo's own status item with this
-    // title, read through accessibility; nothing when it cannot be read.
-    std::optional<Rect> ownItemFrame(std::string_view title) const;
-    // The collapsed width of the always-hidden divider.
-    double alwaysHiddenCollapsedWidth() const;
-    double mainScreenWidth() const;
-    double dividerLength() const { return DividerStyles::dividerLength(preferences.dividerStyle.get()); }
-
-    Preferences& preferences;
-    CalibrationStore calibration;
-    // The last scan of the menu bar, empty until something refreshes it.
-    MenuBarItemIndex itemIndex;
 
 private:
     void configureDivider();
@@ -178,28 +139,33 @@ private:
     void observePreferences();
     void setState(HidingState newState);
     void syncAlwaysHiddenDivider();
-    void applyAlwaysHiddenDivider();
     void releaseHold(bool takenWhileHidden);
+    double dividerLength() const;
     void setDividerLength(double length) override { separatorItem_->setLength(length); }
+    double dividerLengthNow() const override { return separatorItem_->length(); }
     double shownDividerLength() const override { return dividerLength(); }
-    std::optional<Rect> dividerFrame() const override { return ownItemFrame(dividerTitle); }
+    std::optional<Rect> dividerFrame() const override;
     bool isCollapsed() const override { return state_.isHidden; }
     bool isHeldOpen() const override { return holdsShown_ != 0; }
+    bool isItemMoverBusy() const override;
     // Calls `action` when run, if the controller is still there: for
-    // buttons, menu items and jobs that may outlive it.
+    // buttons and jobs that may outlive it.
     std::function<void()> whileAlive(void (MenuBarController::*action)()) const;
     // Runs `job` on the main loop later, if the controller is still there.
     void later(void (MenuBarController::*job)());
-    void addHiddenRows(Menu& menu);
 
     Platform& platform_;
+    Preferences& preferences_;
     FeatureTipStore& featureTips_;
     const AXUIElement& ownApplicationElement_;
+    ItemArrangementStore& itemArrangementStore_;
     Logger log_;
+    CalibrationStore calibration_;
+    MenuBarItemIndex itemIndex_;
+    AlwaysHiddenDivider alwaysHiddenDivider_;
     std::shared_ptr<StatusItem> separatorItem_;
     std::unique_ptr<DividerGlyph> glyph_;
     HidingState state_;
-    std::shared_ptr<StatusItem> alwaysHiddenItem_;
     bool isRunning_ = false;
     TaskHandle calibrationTask_;
     int holdsShown_ = 0;
@@ -207,17 +173,13 @@ private:
     EmptyMenuBarTrigger emptyBarTrigger_;
     RevealPolicy revealPolicy_;
     CollapseSequence collapseSequence_;
+    ItemOpening itemOpening_;
+    DiagnosticsSaving diagnostics_;
+    DividerMenu dividerMenu_;
     OverflowWatch overflowWatch_;
-    ItemArrangementStore& itemArrangementStore_;
     std::unique_ptr<MenuBarItemMover> itemMover_;
-    // Builds and writes the report the user last asked to save.
-    TaskHandle diagnosticsTask_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
-    Signal<> updateCheckRequested_;
-    // Started by the divider menu: the index refresh of an opening, the item a hidden row opens.
-    TaskHandle indexRefreshTask_;
-    TaskHandle openItemTask_;
     std::vector<Subscription> observations_;
     WeakPtrFactory<MenuBarController> weak_{this};
 };

@@ -2,12 +2,12 @@
 
 #include "discovery/DividerTitles.h"
 #include "discovery/MenuBarAccessibility.h"
-#include "hiding/MenuBarController.h"
 #include "platform/core/Sleep.h"
 #include "triggers/MenuBarStripGeometry.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace barlo {
 
@@ -20,15 +20,15 @@ constexpr double defaultStatusItemSpacing = 16;
 
 } // namespace
 
-OverflowWatch::OverflowWatch(MenuBarController& controller, Platform& platform, CollapseSequence& collapseSequence)
-    : controller_(controller), platform_(platform), collapseSequence_(collapseSequence), log_(platform.log, "menubar") {
-}
+OverflowWatch::OverflowWatch(SectionControl& section, DividerMenu& dividerMenu, CollapseSequence& collapseSequence,
+                             Platform& platform, const AXUIElement& ownApplicationElement)
+    : section_(section), dividerMenu_(dividerMenu), collapseSequence_(collapseSequence), platform_(platform),
+      ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar") {}
 
 void OverflowWatch::installMouseDownMonitor() {
     overflowRightClickMonitor_ =
         platform_.eventMonitors.addGlobalMonitor(monitoredMouseDowns, [this](const InputEvent& event) {
-            const bool secondary =
-                event.type == EventType::rightMouseDown || (event.flags & ModifierFlag::control) != 0;
+            const bool secondary = asksForMenu(event);
             const Point location = platform_.eventMonitors.mouseLocation();
             platform_.runLoop.post([self = weak_.getWeakPtr(), secondary, location] {
                 if (OverflowWatch* watch = self.get()) {
@@ -39,7 +39,7 @@ void OverflowWatch::installMouseDownMonitor() {
 }
 
 void OverflowWatch::installClickTap() {
-    if (clickTap_ || !platform_.accessibility.isProcessTrusted()) {
+    if (clickTap_ || !MenuBarAccessibility(platform_).isTrusted()) {
         return;
     }
     clickTap_ = platform_.quartzEvents.createSessionEventTap(
@@ -72,17 +72,17 @@ EventTap::Verdict OverflowWatch::tapCallback(EventType type, const InputEvent& e
         return EventTap::Verdict::pass;
     }
     // Most presses land elsewhere: the rectangle first.
-    if (!overflowButtonHitRect_ || !overflowButtonHitRect_->contains(event.location) || !controller_.anythingHidden() ||
-        controller_.holdsShown() != 0) {
+    if (!overflowButtonHitRect_ || !overflowButtonHitRect_->contains(event.location) || !section_.anythingHidden() ||
+        section_.holdsShown() != 0) {
         return EventTap::Verdict::pass;
     }
     swallowNextMouseUp_ = true;
-    if (type == EventType::rightMouseDown || (event.flags & ModifierFlag::control) != 0) {
+    if (asksForMenu(event)) {
         requestMenuAtPointer();
-    } else if (controller_.state().isHidden) {
-        controller_.show();
+    } else if (section_.state().isHidden) {
+        section_.show();
     } else {
-        controller_.showAll(); // only the always-hidden section was collapsed
+        section_.showAll(); // only the always-hidden section was collapsed
     }
     return EventTap::Verdict::swallow;
 }
@@ -91,19 +91,20 @@ EventTap::Verdict OverflowWatch::tapCallback(EventType type, const InputEvent& e
 void OverflowWatch::requestMenuAtPointer() {
     platform_.runLoop.post([self = weak_.getWeakPtr()] {
         if (OverflowWatch* watch = self.get()) {
-            watch->controller_.showDividerMenu(watch->platform_.eventMonitors.mouseLocation());
+            watch->dividerMenu_.showAt(watch->platform_.eventMonitors.mouseLocation());
         }
     });
 }
 
 void OverflowWatch::mouseDownInMenuBar(bool secondary, Point location) {
-    if (!controller_.anythingHidden() || controller_.holdsShown() != 0) {
+    if (!section_.anythingHidden() || section_.holdsShown() != 0) {
         return;
     }
-    const auto screen = screenUnderPointer(location, platform_.screens.screens());
-    if (!screen || location.y < screen->frame.maxY() - platform_.statusBar.thickness()) {
+    const std::vector<ScreenInfo> screens = platform_.screens.screens();
+    if (!isInMenuBarStrip(location, screens, platform_.statusBar.thickness())) {
         return;
     }
+    const auto screen = screenUnderPointer(location, screens);
     startOverflowWatch(); // the click may have opened the system's overflow
     if (clickTap_) {
         return;
@@ -112,13 +113,13 @@ void OverflowWatch::mouseDownInMenuBar(bool secondary, Point location) {
     if (!title) {
         return;
     }
-    const auto divider = controller_.ownItemFrame(*title);
+    const auto divider = dividerFrame(*title);
     if (!divider || divider->size.width <= collapsedMinimumWidth ||
         !isInClickZone(location.x - screen->frame.minX(), *divider)) {
         return;
     }
     if (secondary) {
-        controller_.showDividerMenu(location);
+        dividerMenu_.showAt(location);
     } else {
         reveal();
     }
@@ -135,7 +136,7 @@ void OverflowWatch::stateDidApply() {
 
 void OverflowWatch::startOverflowWatch() {
     overflowWatchTask_.cancel();
-    if (!controller_.anythingHidden()) {
+    if (!section_.anythingHidden()) {
         return;
     }
     cadence_.burstEnds = platform_.runLoop.monotonicNow() + OverflowWatchCadence::burstLength;
@@ -158,7 +159,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         auto pause = sleepFor(watch->cadence_.interval(watch->platform_.runLoop.monotonicNow()));
         co_await pause;
         watch = self.get();
-        if (!watch || !watch->controller_.anythingHidden() || watch->controller_.holdsShown() != 0) {
+        if (!watch || !watch->section_.anythingHidden() || watch->section_.holdsShown() != 0) {
             co_return;
         }
         const MonotonicInstant now = watch->platform_.runLoop.monotonicNow();
@@ -167,7 +168,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
             watch->refreshOverflowButton();
         }
         const auto title = watch->dividerUnderWatch();
-        const auto divider = title ? watch->controller_.ownItemFrame(*title) : std::nullopt;
+        const auto divider = title ? watch->dividerFrame(*title) : std::nullopt;
         if (!divider || divider->size.width <= collapsedMinimumWidth) {
             continue;
         }
@@ -183,11 +184,10 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!watch->iconShowsLeftOf(*divider)) {
             continue;
         }
-        auto growing =
-            CollapseSequence::grow(watch->collapseSequence_.weakPtr(), watch->controller_.separatorItem().length());
+        auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr());
         co_await growing;
         if ((watch = self.get())) {
-            watch->hiddenSeparatorFrame_ = watch->controller_.ownItemFrame(dividerTitle);
+            watch->hiddenSeparatorFrame_ = watch->dividerFrame(dividerTitle);
         }
     }
 }
@@ -202,18 +202,17 @@ void OverflowWatch::refreshOverflowButton() {
     }
     if (const AXUIElement button = accessibility.overflowButtonElement()) {
         if (const auto reading = accessibility.readItem(button)) {
-            overflowButtonRect_ = reading->frame;
             overflowButtonHitRect_ = reading->frame.insetBy(-buttonInflation, -buttonInflation);
         }
     }
 }
 
 std::optional<std::string_view> OverflowWatch::dividerUnderWatch() const {
-    const HidingState& state = controller_.state();
+    const HidingState& state = section_.state();
     if (state.isHidden) {
         return dividerTitle;
     }
-    if (controller_.alwaysHiddenItem() && !state.showsAll) {
+    if (section_.hasAlwaysHiddenDivider() && !state.showsAll) {
         return alwaysHiddenDividerTitle;
     }
     return std::nullopt;
@@ -234,7 +233,7 @@ bool OverflowWatch::overflowExpanded(const Rect& divider) {
 // On each slow pass, and on the next pass after an item was moved, unless a
 // collapse is still settling its own width.
 bool OverflowWatch::widthCheckDue(bool inBurst) const {
-    return (!inBurst || widthCheckPending_) && controller_.state().isHidden && !controller_.isCollapsing();
+    return (!inBurst || widthCheckPending_) && section_.state().isHidden && !section_.isCollapsing();
 }
 
 bool OverflowWatch::iconShowsLeftOf(const Rect& divider) const {
@@ -262,6 +261,10 @@ double OverflowWatch::statusItemSpacing() const {
     return defaultStatusItemSpacing;
 }
 
-void OverflowWatch::reveal() { controller_.alwaysHiddenItem() ? controller_.showAll() : controller_.show(); }
+void OverflowWatch::reveal() { section_.hasAlwaysHiddenDivider() ? section_.showAll() : section_.show(); }
+
+std::optional<Rect> OverflowWatch::dividerFrame(std::string_view title) const {
+    return MenuBarAccessibility(platform_).extraFrame(ownApplicationElement_, title);
+}
 
 } // namespace barlo

@@ -3,7 +3,9 @@
 #include "hiding/HidingLibrary.h"
 
 #include "hiding/CollapseSequence.h"
+#include "hiding/DividerMenu.h"
 #include "hiding/OverflowWatchCadence.h"
+#include "hiding/SectionControl.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/core/Task.h"
@@ -15,15 +17,14 @@
 
 namespace barlo {
 
-class MenuBarController;
-
 // The system's own overflow button « competes with the collapsed section.
 // While anything is hidden this catches clicks on « (a left click reveals,
 // a right or control click asks for the divider menu), reveals when the
 // system expanded its overflow anyway, and notices when the collapsed
 // divider no longer pushes every icon left of it out. Without an event tap,
 // clicks at the right end of the collapsed divider stand in for clicks on «.
-// Owned by the controller, whose state it reads and changes.
+// Owned by the controller, whose section it reads and changes; it reads
+// the dividers' frames through Barlo's own accessibility element.
 class OverflowWatch {
 public:
     // « grown by this much on every side is what a click may hit.
@@ -42,7 +43,8 @@ public:
     // this far inside where the next icon's right edge would be.
     static constexpr double probeInset = 2;
 
-    OverflowWatch(MenuBarController& controller, Platform& platform, CollapseSequence& collapseSequence);
+    OverflowWatch(SectionControl& section, DividerMenu& dividerMenu, CollapseSequence& collapseSequence,
+                  Platform& platform, const AXUIElement& ownApplicationElement);
     OverflowWatch(const OverflowWatch&) = delete;
     OverflowWatch& operator=(const OverflowWatch&) = delete;
 
@@ -52,23 +54,19 @@ public:
     void installClickTap();
     // Every applyState(): a fresh reference position, then a new watch.
     void stateDidApply();
-    // Starts the watch anew with a burst; nothing while nothing is hidden.
-    void startOverflowWatch();
     // An item was moved across the divider: the watch's next pass checks at
     // once that the collapsed width still hides everything left of it.
     void itemMoveDidEnd();
 
-    // The tap's answer to one mouse event: pass it on or swallow it.
-    EventTap::Verdict tapCallback(EventType type, const InputEvent& event);
     // Whether `x` (relative to its screen's left edge) is in the fallback
     // click zone of a collapsed divider with this frame.
     static bool isInClickZone(double x, const Rect& divider);
 
-    // The last known frame of « (accessibility space).
-    const std::optional<Rect>& overflowButtonRect() const { return overflowButtonRect_; }
-    bool hasClickTap() const { return clickTap_ != nullptr; }
-
 private:
+    // Starts the watch anew with a burst; nothing while nothing is hidden.
+    void startOverflowWatch();
+    // The tap's answer to one mouse event: pass it on or swallow it.
+    EventTap::Verdict tapCallback(EventType type, const InputEvent& event);
     static Task<> watch(WeakPtr<OverflowWatch> self);
     void refreshOverflowButton();
     // The accessibility title of the divider whose collapse is watched.
@@ -79,18 +77,20 @@ private:
     // Another app's status item stands just left of the collapsed divider.
     bool iconShowsLeftOf(const Rect& divider) const;
     double statusItemSpacing() const;
+    std::optional<Rect> dividerFrame(std::string_view title) const;
     void mouseDownInMenuBar(bool secondary, Point location);
     void reveal();
     void requestMenuAtPointer();
 
-    MenuBarController& controller_;
-    Platform& platform_;
+    SectionControl& section_;
+    DividerMenu& dividerMenu_;
     CollapseSequence& collapseSequence_;
+    Platform& platform_;
+    const AXUIElement& ownApplicationElement_;
     Logger log_;
     std::unique_ptr<EventTap> clickTap_;
     Subscription overflowRightClickMonitor_;
-    std::optional<Rect> overflowButtonRect_;
-    // The same grown by buttonInflation, as the tap tests it.
+    // The last known frame of « grown by buttonInflation, as the tap tests it.
     std::optional<Rect> overflowButtonHitRect_;
     bool swallowNextMouseUp_ = false;
     TaskHandle overflowWatchTask_;

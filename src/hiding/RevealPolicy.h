@@ -38,13 +38,13 @@ public:
     // Both re-hide timers stop: the section stays shown under a menu just opened.
     void cancelRehides();
 
-    // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
-    void revealForTrigger(const std::string& reason);
     // A click on an empty part of the menu bar toggles; resting the pointer there only shows.
     void emptyBarClicked();
     void emptyBarHovered();
 
 private:
+    // Reveals for a machine condition (battery, network), hiding again after rehideDelay.
+    void revealForTrigger(const std::string& reason);
     void scheduleRehide();
     void updateOutsideClickMonitor();
     void outsideClick();

@@ -30,14 +30,6 @@ MenuBarItemMover::MenuBarItemMover(Platform& platform, ItemArrangementStore& arr
     : store(arrangementStore), platform_(platform), controller_(controller), index_(index), accessibility_(platform),
       scanner_(platform), log_(platform.log, "drag"), events_(&platform.quartzEvents) {}
 
-void MenuBarItemMover::setItems(std::vector<MenuBarItemInfo> list) {
-    if (accessibility_.isTrusted()) {
-        index_.items.set(list);
-        index_.lastScan.set(platform_.runLoop.wallNow());
-    }
-    items.set(std::move(list));
-}
-
 Task<> MenuBarItemMover::refresh() {
     sequence_.check();
     return refreshing(weak_.getWeakPtr());
@@ -48,7 +40,6 @@ Task<> MenuBarItemMover::refreshing(WeakPtr<MenuBarItemMover> self) {
         co_return;
     }
     if (!self->accessibility_.isTrusted()) {
-        self->setItems({});
         co_return;
     }
     auto holding = self->controller_.holdShown();
@@ -59,7 +50,7 @@ Task<> MenuBarItemMover::refreshing(WeakPtr<MenuBarItemMover> self) {
     auto scanning = self->scanner_.scan();
     Scan scan = co_await scanning;
     if (self) {
-        self->setItems(std::move(scan.items));
+        self->index_.store(std::move(scan));
     }
 }
 
@@ -86,11 +77,11 @@ Task<> MenuBarItemMover::recordingThenMoving(WeakPtr<MenuBarItemMover> self, Men
 // mover's own task.
 Task<> MenuBarItemMover::moving(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden) {
     MenuBarItemMover* mover = self.get();
-    if (!mover || mover->isBusy.get()) {
+    if (!mover || mover->isBusy_.get()) {
         co_return;
     }
-    mover->isBusy.set(true);
-    mover->lastError.set(std::nullopt);
+    mover->isBusy_.set(true);
+    mover->lastError_.set(std::nullopt);
     auto finished = std::make_shared<OneShotEvent>();
     mover->moveTask_ = spawn(mover->platform_.runLoop, carryOut(self, std::move(id), toHidden, finished));
     auto done = finished->wait();
@@ -115,7 +106,7 @@ Task<> MenuBarItemMover::carryOut(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
     if (MenuBarItemMover* mover = self.get()) {
         mover->pointerGuard_->restore();
         mover->pointerGuard_.reset();
-        mover->isBusy.set(false);
+        mover->isBusy_.set(false);
         mover->moveEnded_.emit({id, toHidden});
     }
 }
@@ -189,11 +180,11 @@ Task<> MenuBarItemMover::dragMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
     if (!(mover = self.get())) {
         co_return;
     }
-    mover->setItems(after.items);
     // Gone from the menu bar is no refusal.
     if (const MenuBarItemInfo* moved = findItem(after.items, id); moved && moved->isHidden != toHidden) {
         mover->fail(refusedMessage(item.appName));
     }
+    mover->index_.store(std::move(after));
     raised.putBack(mover->platform_.application);
 }
 

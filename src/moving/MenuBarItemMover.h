@@ -65,13 +65,10 @@ public:
     MenuBarItemMover(const MenuBarItemMover&) = delete;
     MenuBarItemMover& operator=(const MenuBarItemMover&) = delete;
 
-    // The items of the mover's last scan. Storing them also stores them in
-    // the index, while Barlo is trusted.
-    Observable<std::vector<MenuBarItemInfo>> items;
     // From the start to the end of a move.
-    Observable<bool> isBusy;
+    const Observable<bool>& isBusy() const { return isBusy_; }
     // Why the last move did not reach its goal; cleared as every move starts.
-    Observable<std::optional<std::string>> lastError;
+    const Observable<std::optional<std::string>>& lastError() const { return lastError_; }
     // Callers record their request here before they move.
     ItemArrangementStore& store;
 
@@ -79,8 +76,8 @@ public:
     // request dropped because another move was running.
     const Signal<Move>& moveEnded() const { return moveEnded_; }
 
-    // A fresh scan into `items`, taken while the section is held shown;
-    // without the accessibility permission `items` becomes empty.
+    // A fresh scan into the index, taken while the section is held shown;
+    // nothing without the accessibility permission.
     Task<> refresh();
     // Moves the item into the hidden section or out of it and returns when
     // done; the outcome is `lastError`. Dropped at once while a move runs.
@@ -104,8 +101,7 @@ private:
     static Task<> dragMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden, Scan scan);
     static Task<> overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden, std::string appName);
 
-    void setItems(std::vector<MenuBarItemInfo> list);
-    void fail(std::string message) { lastError.set(std::move(message)); }
+    void fail(std::string message) { lastError_.set(std::move(message)); }
 
     SequenceChecker sequence_;
     Platform& platform_;
@@ -114,6 +110,8 @@ private:
     MenuBarAccessibility accessibility_;
     MenuBarItemScanner scanner_;
     Logger log_;
+    Observable<bool> isBusy_;
+    Observable<std::optional<std::string>> lastError_;
     Signal<Move> moveEnded_;
     // The current move's; restoring it on the mover's end keeps the cursor's
     // hides and shows balanced even then.

@@ -48,4 +48,11 @@ struct InputEvent {
     bool operator==(const InputEvent&) const = default;
 };
 
+// A right button, or any button with ⌃ held, asks for a menu, as
+// everywhere on the Mac.
+constexpr bool asksForMenu(const InputEvent& event) {
+    return event.type == EventType::rightMouseDown || event.type == EventType::rightMouseUp ||
+           (event.flags & ModifierFlag::control) != 0;
+}
+
 } // namespace barlo

@@ -4,8 +4,8 @@
 
 namespace barlo {
 
-MenuBarSearchModel::MenuBarSearchModel(Platform& platform)
-    : loop_(platform.runLoop), accessibility_(platform), scanner_(platform), trusted_(accessibility_.isTrusted()) {}
+MenuBarSearchModel::MenuBarSearchModel(Platform& platform, MenuBarItemIndex& index)
+    : accessibility_(platform), index_(index), trusted_(accessibility_.isTrusted()) {}
 
 void MenuBarSearchModel::setQuery(std::string query) {
     query_.set(std::move(query));
@@ -33,18 +33,15 @@ Task<> MenuBarSearchModel::refresh(WeakPtr<MenuBarSearchModel> model) {
         co_return;
     }
     self->isScanning_.set(true);
-    auto scanning = self->scanner_.scan();
-    MenuBarItemScanner::Scan scan = co_await scanning;
+    auto refreshing = self->index_.refresh();
+    co_await refreshing;
     self = model.get();
     if (!self) {
         co_return;
     }
-    if (self->index_) {
-        self->index_->items.set(scan.items);
-        self->index_->lastScan.set(self->loop_.wallNow());
-    }
+    const std::vector<MenuBarItemInfo>& scanned = self->index_.items().get();
     std::vector<MenuBarItemInfo> displayed;
-    std::copy_if(scan.items.begin(), scan.items.end(), std::back_inserter(displayed),
+    std::copy_if(scanned.begin(), scanned.end(), std::back_inserter(displayed),
                  [](const MenuBarItemInfo& item) { return item.isDisplayed; });
     self->setItems(std::move(displayed));
     self->isScanning_.set(false);

@@ -5,7 +5,6 @@
 #include "discovery/MenuBarAccessibility.h"
 #include "discovery/MenuBarItemIndex.h"
 #include "discovery/MenuBarItemInfo.h"
-#include "discovery/MenuBarItemScanner.h"
 #include "platform/Platform.h"
 #include "platform/core/Observable.h"
 #include "platform/core/Signal.h"
@@ -23,8 +22,9 @@ namespace barlo {
 // readers when it changes. Main thread only.
 class MenuBarSearchModel {
 public:
-    // `trusted` starts as the permission at creation.
-    explicit MenuBarSearchModel(Platform& platform);
+    // `trusted` starts as the permission at creation; every refresh brings
+    // the shared `index` up to date and shows its items.
+    MenuBarSearchModel(Platform& platform, MenuBarItemIndex& index);
     MenuBarSearchModel(const MenuBarSearchModel&) = delete;
     MenuBarSearchModel& operator=(const MenuBarSearchModel&) = delete;
 
@@ -38,14 +38,11 @@ public:
     const Observable<bool>& isScanning() const { return isScanning_; }
     const Observable<bool>& trusted() const { return trusted_; }
 
-    // The shared index every refresh brings up to date; none until the panel gives it.
-    void setIndex(MenuBarItemIndex* index) { index_ = index; }
-
     // Ranked anew on every read, from the current items; valid until they change.
     SearchResults results() const { return rankedResults(query_.get(), searchable_); }
 
-    // Scans, stores the scan in the index and keeps the displayed items.
-    // Until it returns, the previous items stay.
+    // Refreshes the index and keeps its displayed items. Until it returns,
+    // the previous items stay.
     static Task<> refresh(WeakPtr<MenuBarSearchModel> model);
     // Moves the highlight by `step` rows, stopping at the first and last.
     void moveSelection(int step);
@@ -65,9 +62,8 @@ public:
 private:
     void setItems(std::vector<MenuBarItemInfo> items);
 
-    RunLoop& loop_;
     MenuBarAccessibility accessibility_;
-    MenuBarItemScanner scanner_;
+    MenuBarItemIndex& index_;
     Observable<std::string> query_{{}, Notify::always};
     Observable<int> selection_{0};
     Observable<std::vector<MenuBarItemInfo>> items_{{}, Notify::always};
@@ -75,7 +71,6 @@ private:
     Observable<bool> trusted_;
     // The items with their texts folded, prepared once per refresh.
     std::vector<SearchableItem> searchable_;
-    MenuBarItemIndex* index_ = nullptr;
     Signal<MenuBarItemInfo> onActivate_;
     Signal<> onClose_;
     WeakPtrFactory<MenuBarSearchModel> weak_{this};

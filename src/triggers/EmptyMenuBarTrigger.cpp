@@ -40,7 +40,7 @@ Task<std::optional<MenuBarAccessibility::Hit>> EmptyMenuBarTrigger::hitTest(Poin
     if (screens.empty()) {
         co_return std::nullopt;
     }
-    const Point inAccessibilitySpace{point.x, screens.front().frame.maxY() - point.y};
+    const Point inAccessibilitySpace = flipped(point, screens.front().frame.maxY());
     auto hitTest =
         inBackground(platform_.background, [accessibility = MenuBarAccessibility(platform_), inAccessibilitySpace] {
             return accessibility.hitTest(inAccessibilitySpace);
@@ -69,11 +69,10 @@ Task<bool> EmptyMenuBarTrigger::isRestingSpot(Point point) const {
 
 void EmptyMenuBarTrigger::mouseDown() {
     const Point location = platform_.eventMonitors.mouseLocation();
-    if (!isOnMenuBarStrip(location) || !platform_.accessibility.isProcessTrusted()) {
+    if (!isOnMenuBarStrip(location) || !MenuBarAccessibility(platform_).isTrusted()) {
         return;
     }
-    std::erase_if(clickTasks_, [](const TaskHandle& task) { return !task.isActive(); });
-    clickTasks_.push_back(spawn(platform_.runLoop, judgeClick(weak_.getWeakPtr(), location)));
+    clickTasks_.add(spawn(platform_.runLoop, judgeClick(weak_.getWeakPtr(), location)));
 }
 
 Task<> EmptyMenuBarTrigger::judgeClick(WeakPtr<EmptyMenuBarTrigger> trigger, Point location) {
@@ -101,7 +100,7 @@ Task<> EmptyMenuBarTrigger::dwell(WeakPtr<EmptyMenuBarTrigger> trigger) {
         co_return;
     }
     const Point location = trigger->platform_.eventMonitors.mouseLocation();
-    if (!trigger->isOnMenuBarStrip(location) || !trigger->platform_.accessibility.isProcessTrusted()) {
+    if (!trigger->isOnMenuBarStrip(location) || !MenuBarAccessibility(trigger->platform_).isTrusted()) {
         co_return;
     }
     auto judging = trigger->isRestingSpot(location);

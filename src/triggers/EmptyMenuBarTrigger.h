@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Task.h"
+#include "platform/core/TaskSet.h"
 #include "platform/core/WeakPtr.h"
 
 #include <optional>
@@ -61,7 +62,7 @@ private:
     // Moves over Barlo's own items reach only its local monitors.
     std::optional<Subscription> ownMoveMonitor_;
     // Every qualifying click is judged on its own; no debounce.
-    std::vector<TaskHandle> clickTasks_;
+    TaskSet clickTasks_;
     TaskHandle hoverTask_;
     Signal<> clicked_;
     Signal<> hovered_;

@@ -4,6 +4,7 @@
 #include "hiding/MenuBarController.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "running/RunningBarlo.h"
 #include "support/CaseName.h"
@@ -61,6 +62,13 @@ protected:
         requests.push_back(controller().searchRequested().connect([this] { calls.push_back("search" + progress()); }));
         requests.push_back(controller().settingsRequested().connect([this] { calls.emplace_back("settings"); }));
         return controller();
+    }
+    // Right-clicks the divider, as the user opens its menu.
+    void openDividerMenu() {
+        const int divider = dynamic_cast<sim::SimStatusItem&>(controller().separatorItem()).id();
+        const Rect frame = mac->menuBar().statusArea().placement(divider)->frame;
+        mac->user().rightClick({frame.maxX() - 4, frame.midY()});
+        loop().runUntilIdle();
     }
     void quit() {
         requests.clear();

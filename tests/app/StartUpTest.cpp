@@ -155,8 +155,8 @@ TEST_F(StartUpTest, CheckingForUpdatesBringsBarloForwardFirst) {
 }
 
 TEST_F(StartUpTest, TheDividerMenuChecksForUpdatesThroughTheUpdater) {
-    MenuBarController& c = launchAndSettle();
-    c.showDividerMenu();
+    launchAndSettle();
+    openDividerMenu();
     ASSERT_TRUE(mac->menus().chooseMenuItem("Check for Updates…"));
     loop().runUntilIdle();
 
@@ -165,9 +165,9 @@ TEST_F(StartUpTest, TheDividerMenuChecksForUpdatesThroughTheUpdater) {
 }
 
 TEST_F(StartUpTest, QuitBarloInTheDividerMenuEndsTheProcess) {
-    MenuBarController& c = launchAndSettle();
+    launchAndSettle();
     const std::size_t itemsWithBarlo = mac->menuBar().statusArea().order().size();
-    c.showDividerMenu();
+    openDividerMenu();
     ASSERT_TRUE(mac->menus().chooseMenuItem("Quit Barlo"));
     loop().runUntilIdle();
 

@@ -306,7 +306,7 @@ TEST_F(ItemMoverStripTest, AMoveTheSystemRefusesShowsTheMoversMessage) {
     passTime(enough);
 
     EXPECT_FALSE(scanned(tunnel)->isHidden);
-    ASSERT_TRUE(mover().lastError.get());
+    ASSERT_TRUE(mover().lastError().get());
     EXPECT_EQ(errorLine().toStdString(), MenuBarItemMover::refusedMessage("Tunnel VPN"));
     EXPECT_TRUE(recordedHidden(tunnel)) << "the request stays recorded";
 
@@ -336,7 +336,7 @@ TEST_F(ItemMoverStripTest, MoveButtonsWaitForTheMoverAndForAccessibility) {
 
     button("Move to hidden").click();
     passTime(seconds(0.1));
-    ASSERT_TRUE(mover().isBusy.get());
+    ASSERT_TRUE(mover().isBusy().get());
     EXPECT_FALSE(button("Move to hidden").isEnabled());
     EXPECT_FALSE(button("Move to shown").isEnabled());
     EXPECT_FALSE(button("Refresh").isEnabled());

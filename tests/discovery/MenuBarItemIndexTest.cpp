@@ -25,7 +25,7 @@ Task<> refreshAndLook(std::unique_ptr<MenuBarItemIndex>* index, Caller* caller, 
     caller->returned = true;
     caller->at = clock->wallNow();
     if (*index) {
-        caller->itemsSeen = (*index)->items.get().size();
+        caller->itemsSeen = (*index)->items().get().size();
     }
 }
 
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(MenuBarItemIndexTest, RefreshesAskedForTogetherShareOneScan) {
     int itemChanges = 0;
-    const auto watching = index->items.observe([&](const auto&) { ++itemChanges; });
+    const auto watching = index->items().observe([&](const auto&) { ++itemChanges; });
     Caller first;
     Caller second;
     auto one = startRefresh(&first);
@@ -58,15 +58,15 @@ TEST_F(MenuBarItemIndexTest, RefreshesAskedForTogetherShareOneScan) {
     EXPECT_TRUE(second.returned);
     EXPECT_EQ(first.itemsSeen, 2U) << "returned before the scan was stored";
     EXPECT_EQ(second.itemsSeen, 2U) << "returned before the scan was stored";
-    EXPECT_EQ(index->lastScan.get(), first.at) << "stored when the scan ended";
+    EXPECT_EQ(index->lastScan().get(), first.at) << "stored when the scan ended";
     EXPECT_GT(first.at, loop().wallNow() - 1s) << "the scan took no time";
 }
 
 TEST_F(MenuBarItemIndexTest, EachRefreshAfterTheLastHasEndedScansAgainAndNotifies) {
     int itemChanges = 0;
     int dateChanges = 0;
-    const auto watchingItems = index->items.observe([&](const auto&) { ++itemChanges; });
-    const auto watchingDate = index->lastScan.observe([&](const auto&) { ++dateChanges; });
+    const auto watchingItems = index->items().observe([&](const auto&) { ++itemChanges; });
+    const auto watchingDate = index->lastScan().observe([&](const auto&) { ++dateChanges; });
     for (int round = 0; round < 2; ++round) {
         Caller caller;
         auto refreshing = startRefresh(&caller);
@@ -81,12 +81,13 @@ TEST_F(MenuBarItemIndexTest, EachRefreshAfterTheLastHasEndedScansAgainAndNotifie
 TEST_F(MenuBarItemIndexTest, WithoutPermissionRefreshChangesNothing) {
     const MenuBarItemInfo written{.id = {"com.example.gone", "", 0}, .appName = "Gone"};
     const WallInstant writtenAt = loop().wallNow();
-    index->items.set({written});
-    index->lastScan.set(writtenAt);
+    MenuBarItemScanner::Scan stored;
+    stored.items = {written};
+    index->store(stored);
     mac->accessibility().setTrusted(false);
     int changes = 0;
-    const auto watchingItems = index->items.observe([&](const auto&) { ++changes; });
-    const auto watchingDate = index->lastScan.observe([&](const auto&) { ++changes; });
+    const auto watchingItems = index->items().observe([&](const auto&) { ++changes; });
+    const auto watchingDate = index->lastScan().observe([&](const auto&) { ++changes; });
 
     Caller caller;
     auto refreshing = startRefresh(&caller);
@@ -95,8 +96,8 @@ TEST_F(MenuBarItemIndexTest, WithoutPermissionRefreshChangesNothing) {
     EXPECT_TRUE(caller.returned);
     EXPECT_EQ(scanLines(), std::vector<std::string>{});
     EXPECT_EQ(changes, 0);
-    EXPECT_EQ(index->items.get(), std::vector<MenuBarItemInfo>{written});
-    EXPECT_EQ(index->lastScan.get(), writtenAt);
+    EXPECT_EQ(index->items().get(), std::vector<MenuBarItemInfo>{written});
+    EXPECT_EQ(index->lastScan().get(), writtenAt);
 }
 
 TEST_F(MenuBarItemIndexTest, HiddenItemsAreTheDisplayedOnesLeftOfTheDivider) {
@@ -115,7 +116,7 @@ TEST_F(MenuBarItemIndexTest, HiddenItemsAreTheDisplayedOnesLeftOfTheDivider) {
         hidden.push_back(item.id.compactDescription());
     }
     EXPECT_EQ(hidden, (std::vector<std::string>{"com.example.hidden2|Hidden too|0", "com.example.hidden|Hidden|0"}));
-    EXPECT_EQ(index->items.get().size(), 5U);
+    EXPECT_EQ(index->items().get().size(), 5U);
 }
 
 TEST_F(MenuBarItemIndexTest, ACallerWaitingWhenTheIndexGoesAwayEndsWithoutTouchingIt) {

@@ -98,7 +98,7 @@ TEST_F(ScanOnRealTime, AScanSeesOnlyPublishedMenuBarsAndWaitsForTheSlowestReader
 TEST_F(ScanOnRealTime, RefreshesAskedForTogetherAllReturnAfterOneStore) {
     MenuBarItemIndex index(services->platform());
     int stores = 0;
-    const auto counting = index.items.observe([&](const auto&) { ++stores; });
+    const auto counting = index.items().observe([&](const auto&) { ++stores; });
     int returned = 0;
     std::vector<TaskHandle> callers;
     for (int caller = 0; caller < 3; ++caller) {
@@ -107,7 +107,7 @@ TEST_F(ScanOnRealTime, RefreshesAskedForTogetherAllReturnAfterOneStore) {
     runUntil([&] { return returned == 3; }, [&] { changeALength(); });
 
     EXPECT_EQ(stores, 1);
-    EXPECT_EQ(index.items.get().size(), 4U);
+    EXPECT_EQ(index.items().get().size(), 4U);
 }
 
 } // namespace

@@ -40,7 +40,7 @@ TEST_F(CollapseSequenceTest, FirstCollapseFindsTheWidestWidthTheMenuBarHonoursAn
     EXPECT_EQ(tried, (std::vector<double>{1512, 756, 378, 120}));
 
     loop().fastForwardBy(longestCalibration(1512) + collapseSettle);
-    EXPECT_EQ(c.calibration.width(key()), roomLeftByWideItem) << "to the point";
+    EXPECT_EQ(storedWidth(), roomLeftByWideItem) << "to the point";
     EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
               (PropertyDictionary{{key(), PropertyValue(roomLeftByWideItem)}}));
     EXPECT_EQ(logLines(), (std::vector<std::string>{"info: event tap installed",
@@ -203,9 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, UselessStoredWidths,
 
 TEST_F(CollapseSequenceTest, TheFallbackWidthIsNotStored) {
     mac->accessibility().setTrusted(false);
-    MenuBarController& c = startController();
+    startController();
     loop().fastForwardBy(untilCollapseSettles());
-    EXPECT_FALSE(c.calibration.width(key()));
+    EXPECT_FALSE(storedWidth());
 }
 
 TEST_F(CollapseSequenceTest, ShowingBetweenCandidatesStopsTheCalibrationAndTheNextCollapseStartsAfresh) {
@@ -217,7 +217,7 @@ TEST_F(CollapseSequenceTest, ShowingBetweenCandidatesStopsTheCalibrationAndTheNe
     c.toggle();
     loop().fastForwardBy(longestCalibration(1512));
     EXPECT_EQ(c.separatorItem().length(), 22);
-    EXPECT_FALSE(c.calibration.width(key()));
+    EXPECT_FALSE(storedWidth());
     EXPECT_EQ(logLines(), std::vector<std::string>{"info: event tap installed"}) << "nothing stored, nothing verified";
 
     c.toggle();
@@ -237,7 +237,7 @@ TEST_F(CollapseSequenceTest, RecalibrateWhileShownOnlyDropsTheWidthsAndTheNextCo
 
     c.toggle();
     loop().fastForwardBy(untilCollapseSettles());
-    EXPECT_EQ(c.calibration.width(key()), roomLeftByWideItem);
+    EXPECT_EQ(storedWidth(), roomLeftByWideItem);
     EXPECT_EQ(std::ranges::count(logLines(), "info: hidden separator width 354.000000 for 1512x982@0"), 2)
         << "calibrated at the first collapse and again after recalibrate";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hiding/CalibrationStore.h"
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
@@ -8,6 +9,7 @@
 #include "platform/sim/SimMac.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/system/SimPowerSources.h"
 #include "running/RunningBarlo.h"
 #include "support/CaseName.h"
 #include "support/CollapseSettles.h"
@@ -111,6 +113,17 @@ protected:
             logLines(), [](const std::string& line) { return line.starts_with("info: hidden: separator width"); });
     }
 
+    // The battery falls below 20 % with low-battery showing on: a trigger's
+    // reveal. Each call first brings the level back up, which arms the trigger.
+    void batteryRunsLow() {
+        mac->powerSources().setInternalBattery({.currentCapacity = 100, .onBattery = true});
+        loop().runUntilIdle();
+        preferences().showOnLowBattery.set(true);
+        loop().runUntilIdle();
+        mac->powerSources().setInternalBattery({.currentCapacity = 19, .onBattery = true});
+        loop().runUntilIdle();
+    }
+
     // Another app whose item stands right of the divider, taking `width` of its room.
     void launchAppRightOfTheDivider(double width) {
         mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"},
@@ -123,7 +136,8 @@ protected:
     Preferences& preferences() { return process().preferences(); }
     UserDefaults& defaults() { return services().platform().standardUserDefaults; }
     std::string key() { return "1512x982@0"; }
-
+    // The width stored for this screen arrangement, as the next launch reads it.
+    std::optional<double> storedWidth() { return CalibrationStore(defaults()).width(key()); }
     int idOf(StatusItem& item) { return dynamic_cast<sim::SimStatusItem&>(item).id(); }
     sim::SimStatusBarButton& buttonOf(StatusItem& item) { return dynamic_cast<sim::SimStatusItem&>(item).button(); }
     // The item's frame in the menu bar (accessibility space).

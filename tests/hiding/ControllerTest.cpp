@@ -175,8 +175,7 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerIsConfiguredAndFollowsTheState) {
     StatusItem& divider = *c.alwaysHiddenItem();
     sim::SimStatusBarButton& button = buttonOf(divider);
 
-    EXPECT_EQ(mac->menuBar().statusArea().entry(idOf(divider))->autosaveName,
-              MenuBarController::alwaysHiddenAutosaveName);
+    EXPECT_EQ(mac->menuBar().statusArea().entry(idOf(divider))->autosaveName, AlwaysHiddenDivider::autosaveName);
     EXPECT_EQ(mac->menuBar().statusArea().placement(idOf(divider))->title, "Barlo always-hidden divider");
     EXPECT_EQ(button.toolTip(), "Barlo: icons ⌘-dragged to the left of this divider stay hidden even when the others "
                                 "are shown. Click to tuck them away again.");
@@ -193,8 +192,8 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerIsConfiguredAndFollowsTheState) {
                                                         .accessibilityDescription = "Always-hidden divider",
                                                         .isTemplate = true}));
     c.tuckAlwaysHidden();
-    ASSERT_TRUE(c.calibration.width(key()));
-    EXPECT_EQ(divider.length(), *c.calibration.width(key())) << "collapsed again: the width calibrated meanwhile";
+    ASSERT_TRUE(storedWidth());
+    EXPECT_EQ(divider.length(), *storedWidth()) << "collapsed again: the width calibrated meanwhile";
     EXPECT_FALSE(button.image());
 }
 

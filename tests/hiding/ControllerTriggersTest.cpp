@@ -1,11 +1,13 @@
 #include "ControllerFixture.h"
 
+#include "platform/sim/input/SimHotkeyRegistry.h"
 #include "platform/sim/system/SimPowerSources.h"
 #include "triggers/EmptyMenuBarTrigger.h"
 #include "triggers/NetworkTrigger.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,15 @@ protected:
         loop().runUntilIdle();
     }
     std::vector<std::string> triggerLines() { return logLines("triggers"); }
+    // Barlo has registered ⌃⌥⌘M with the system.
+    bool barloHoldsControlOptionCommandM() {
+        const auto holdings = mac->hotkeys().holdings();
+        return std::ranges::any_of(holdings, [](const sim::SimHotkeyRegistry::Holding& holding) {
+            return holding.id && holding.combination.keyCode == 46 &&
+                   holding.combination.carbonModifiers ==
+                       (CarbonModifier::control | CarbonModifier::option | CarbonModifier::command);
+        });
+    }
 };
 
 TEST_F(ControllerTriggersTest, TheToggleHotkeyTogglesFromAnotherAppAndTheSearchHotkeyAsksForSearch) {
@@ -54,7 +65,7 @@ TEST_F(ControllerTriggersTest, ACombinationAnotherAppHoldsLogsItsLineAndTheNextR
     preferences().toggleHotkey.set(controlOptionCommandM);
     MenuBarController& c = startCollapsed();
 
-    EXPECT_FALSE(c.hotkeys().isRegistered(HotkeyManager::Slot::toggle));
+    EXPECT_FALSE(barloHoldsControlOptionCommandM());
     EXPECT_TRUE(called(logLines(), "error: toggle hotkey could not be registered"));
     EXPECT_FALSE(called(logLines(), "error: search hotkey could not be registered")) << "no search hotkey, no line";
 
@@ -73,7 +84,7 @@ TEST_F(ControllerTriggersTest, AHotkeyThatBecomesAbsentNoLongerFires) {
 
     pressKey(46, controlOptionCommandHeld);
     EXPECT_TRUE(c.state().isHidden);
-    EXPECT_FALSE(c.hotkeys().isRegistered(HotkeyManager::Slot::toggle));
+    EXPECT_FALSE(barloHoldsControlOptionCommandM());
 }
 
 TEST_F(ControllerTriggersTest, AClickOnBareMenuBarTogglesWhileMenuTitlesAndStatusItemsDoNothing) {

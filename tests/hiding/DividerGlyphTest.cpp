@@ -146,7 +146,7 @@ std::vector<NamedSymbol> symbolsViewsName() {
     for (const DividerStyle style : DividerStyles::allCases) {
         named.push_back({DividerStyles::symbolImage(style), DividerStyles::dividerLength(style)});
     }
-    named.push_back({MenuBarController::alwaysHiddenSymbol(), MenuBarController::alwaysHiddenShownLength});
+    named.push_back({AlwaysHiddenDivider::symbol(), AlwaysHiddenDivider::shownLength});
     named.push_back({MenuBarSearchView::headerSymbol(), MenuBarSearchView::headerSymbol().pointSize});
     return named;
 }

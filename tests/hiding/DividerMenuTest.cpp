@@ -115,7 +115,7 @@ TEST_P(DividerMenuStates, TheFirstRowsFollowTheState) {
     const HidingState wanted = GetParam().state;
     wanted.showsAll ? c.showAll() : (wanted.isHidden ? c.hide() : c.tuckAlwaysHidden());
 
-    EXPECT_EQ(rows(*c.dividerMenu()), withCommands(GetParam().firstRows));
+    EXPECT_EQ(rows(openByRightClick()), withCommands(GetParam().firstRows));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,9 +135,9 @@ TEST_F(DividerMenu, KeyEquivalentsFollowTheHotkeys) {
     preferences().toggleHotkey.set(
         Hotkey{.keyCode = keyM, .modifiers = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command});
     preferences().searchHotkey.set(Hotkey{.keyCode = untypable, .modifiers = ModifierFlag::command});
-    MenuBarController& c = startCollapsed();
+    startCollapsed();
 
-    auto menu = c.dividerMenu();
+    const Menu* menu = &openByRightClick();
     const MenuItem* toggleRow = rowTitled(*menu, "Show Hidden Items");
     ASSERT_TRUE(toggleRow);
     EXPECT_EQ(toggleRow->keyEquivalent, "m");
@@ -149,7 +149,7 @@ TEST_F(DividerMenu, KeyEquivalentsFollowTheHotkeys) {
 
     preferences().toggleHotkey.set(std::nullopt);
     preferences().searchHotkey.set(Hotkey{.keyCode = keyF, .modifiers = ModifierFlag::shift | ModifierFlag::command});
-    menu = c.dividerMenu();
+    menu = &openByRightClick();
     EXPECT_EQ(rowTitled(*menu, "Show Hidden Items")->keyEquivalent, "");
     const MenuItem* searchRow = rowTitled(*menu, "Search Menu Bar Items…");
     ASSERT_TRUE(searchRow);
@@ -172,15 +172,13 @@ class DividerMenuLogin : public DividerMenu, public ::testing::WithParamInterfac
 // Settings meanwhile shows at once.
 TEST_P(DividerMenuLogin, TheLoginRowShowsTheSystemsStatusAndChangesIt) {
     const LoginCase& param = GetParam();
-    MenuBarController& c = startCollapsed();
+    startCollapsed();
     mac->loginItems().setStatus(param.status);
 
-    const auto menu = c.dividerMenu();
-    const MenuItem* row = rowTitled(*menu, param.title);
+    const MenuItem* row = rowTitled(openByRightClick(), param.title);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->state, param.state);
 
-    openByRightClick();
     choose(param.title);
     EXPECT_EQ(mac->loginItems().status(), param.afterChoosing);
     EXPECT_EQ(mac->loginItems().settingsOpened(), param.settingsOpened);
@@ -228,7 +226,7 @@ protected:
 TEST_P(DividerMenuCommand, EachCommandRowDoesItsCommand) {
     preferences().alwaysHiddenSection.set(true);
     startCollapsed();
-    ASSERT_TRUE(controller->calibration.width(key())) << "a stored width to forget";
+    ASSERT_TRUE(storedWidth()) << "a stored width to forget";
     openByRightClick();
     calls.clear();
     ASSERT_FALSE(happened(GetParam().effect)) << "not before choosing";
@@ -267,11 +265,11 @@ TEST_F(DividerMenu, TheMenuOpensBelowTheDividerAndLeavesItWithoutAMenu) {
 // empty. The next opening shows what that refresh found.
 TEST_F(DividerMenu, RowsShowTheIndexAsItWasAndTheOpeningRefreshesItForTheNext) {
     MenuBarController& c = startWithHiddenApps({"Clock", "Notes"});
-    ASSERT_TRUE(c.itemIndex.items.get().empty());
+    ASSERT_TRUE(c.itemIndex().items().get().empty());
 
     EXPECT_EQ(rows(openByRightClick()), withCommands({"Show Hidden Items"}));
     letTheRefreshFinish();
-    ASSERT_FALSE(c.itemIndex.items.get().empty()) << "the opening refreshed the index";
+    ASSERT_FALSE(c.itemIndex().items().get().empty()) << "the opening refreshed the index";
 
     const Menu& second = openByRightClick();
     EXPECT_EQ(rows(second), withCommands({"[Hidden]", "Notes", "Clock", "---", "Show Hidden Items"}))
@@ -291,19 +289,19 @@ TEST_F(DividerMenu, WithoutAccessibilityThereAreNoRowsAndNoRefresh) {
     MenuBarController& c = startWithHiddenApps({"Clock"});
     (void)openByRightClick();
     letTheRefreshFinish();
-    ASSERT_FALSE(c.itemIndex.items.get().empty());
+    ASSERT_FALSE(c.itemIndex().items().get().empty());
 
     mac->accessibility().setTrusted(false);
-    EXPECT_EQ(rows(*c.dividerMenu()), withCommands({"Show Hidden Items"}));
+    EXPECT_EQ(rows(openByRightClick()), withCommands({"Show Hidden Items"}));
 }
 
 TEST_F(DividerMenu, AnOpeningWhileTheSectionIsHeldStartsNoRefresh) {
     MenuBarController& c = startWithHiddenApps({"Clock"});
     TaskHandle holding = spawn(loop(), holdFor(c.weakPtr(), seconds(5)));
     loop().fastForwardBy(MenuBarController::holdSettle);
-    (void)c.dividerMenu();
+    (void)openByRightClick();
     loop().fastForwardBy(seconds(1));
-    EXPECT_TRUE(c.itemIndex.items.get().empty());
+    EXPECT_TRUE(c.itemIndex().items().get().empty());
 }
 
 TEST_F(DividerMenu, ChoosingAHiddenRowOpensThatItem) {
@@ -326,7 +324,7 @@ TEST_F(DividerMenu, ThirteenHiddenIconsGiveTwelveRowsAndMoreOpensSearch) {
     MenuBarController& c = startWithHiddenApps(names);
     (void)openByRightClick();
     letTheRefreshFinish();
-    ASSERT_EQ(c.itemIndex.hiddenItems().size(), 13U);
+    ASSERT_EQ(c.itemIndex().hiddenItems().size(), 13U);
 
     const std::vector<std::string> shownRows = rows(openByRightClick());
     ASSERT_GE(shownRows.size(), 15U);
@@ -348,11 +346,10 @@ TEST_F(DividerMenu, AHiddenRowDoesNothingWhileTheMoverIsBusy) {
     const MenuBarItemID notes{.bundleID = "com.example.Notes", .title = "", .ordinal = 0};
     TaskHandle moving = spawn(loop(), c.itemMover().move(notes, false));
     loop().runUntilIdle();
-    ASSERT_TRUE(c.itemMover().isBusy.get());
+    ASSERT_TRUE(c.itemMover().isBusy().get());
 
     choose("Clock");
     EXPECT_FALSE(openMenuOwner());
-    c.revealFromMenu(std::any(42));
     loop().fastForwardBy(seconds(10));
     EXPECT_NE(openMenuOwner(), "Clock") << "the row chosen while busy opened nothing";
 }

@@ -82,20 +82,19 @@ TEST_P(OpenItem, ShowsWhatHidesTheItemRescansAndClicksIt) {
     const OpenCase& c = GetParam();
     arrange(c);
     const auto start = loop().monotonicNow();
-    auto task = spawn(loop(), MenuBarController::openItem(controller->weakPtr(), idOf(c.target)));
+    controller->itemOpening().openItem(idOf(c.target));
     std::optional<Duration> openedAfter;
-    for (int step = 0; step < 40 && task.isActive(); ++step) {
+    for (int step = 0; step < 40; ++step) {
         loop().fastForwardBy(std::chrono::milliseconds(50));
         if (!openedAfter && mac->menus().openMenu()) {
             openedAfter = loop().monotonicNow() - start;
         }
     }
-    ASSERT_FALSE(task.isActive()) << loop().describePendingTasks();
 
     EXPECT_EQ(openMenuOwner(), c.opened);
     EXPECT_EQ(controller->state(), c.after);
     if (openedAfter) {
-        EXPECT_EQ(*openedAfter >= MenuBarController::openItemSettle, c.waited);
+        EXPECT_EQ(*openedAfter >= ItemOpening::openItemSettle, c.waited);
     }
     const bool logged = called(logLines(), "info: search: " + idOf(c.target).compactDescription() +
                                                " is not reachable; section left shown");
@@ -136,11 +135,10 @@ TEST_F(ControllerFixture, OpeningAnItemStopsBothReHideTimers) {
     startCollapsed();
     mac->launchApplication({.bundleIdentifier = "com.example.hidden", .localizedName = "Hidden"},
                            {{.title = "Hidden", .length = 24}});
-    controller->revealPolicy().revealForTrigger("battery below 20%");
+    batteryRunsLow();
     ASSERT_FALSE(controller->state().isHidden);
 
-    auto task = spawn(loop(), MenuBarController::openItem(controller->weakPtr(),
-                                                          {.bundleID = "com.example.hidden", .title = "Hidden"}));
+    controller->itemOpening().openItem({.bundleID = "com.example.hidden", .title = "Hidden"});
     loop().fastForwardBy(seconds(preferences().rehideDelay.get()) * 3);
 
     EXPECT_TRUE(mac->menus().openMenu());
@@ -155,11 +153,9 @@ TEST_F(ControllerFixture, WhenTheClickCannotBeMadeNothingIsPosted) {
     loop().fastForwardBy(seconds(1));
     mac->input().setEventCreationFails(true);
 
-    auto task = spawn(loop(), MenuBarController::openItem(controller->weakPtr(),
-                                                          {.bundleID = "com.example.hidden", .title = "Hidden"}));
+    controller->itemOpening().openItem({.bundleID = "com.example.hidden", .title = "Hidden"});
     loop().fastForwardBy(seconds(1));
 
-    EXPECT_FALSE(task.isActive());
     EXPECT_FALSE(mac->menus().openMenu());
     EXPECT_FALSE(mac->input().hasQueuedEvents());
 }

@@ -2,6 +2,7 @@
 
 #include "hiding/OverflowWatch.h"
 #include "hiding/OverflowWatchCadence.h"
+#include "moving/MenuBarItemMover.h"
 #include "platform/sim/presets/LaptopPreset.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ constexpr const char* revealLine = "info: native overflow expanded; revealing";
 class OverflowWatchFixture : public ControllerFixture {
 protected:
     explicit OverflowWatchFixture(MachinePreset preset = sim::installBarePreset) : ControllerFixture(preset) {}
+
+    bool hasClickTap() { return mac->input().taps().tapsOf(services().application().processIdentifier()).size() == 1; }
 
     // Collapses with `count` icons of `width` left of the divider. They
     // arrive while the section is shown: new items enter at the left end.
@@ -124,7 +127,7 @@ TEST_P(GrowingRoom, IsFoundAtTheNextSlowPassAndFilledWithoutARevealOrAFlash) {
 
     loop().fastForwardBy(2 * candidateSettle + collapseSettle);
     EXPECT_TRUE(onlyTheRightSideIsReachable());
-    EXPECT_EQ(c.calibration.width(key()), c.separatorItem().length()) << "stored for the arrangement";
+    EXPECT_EQ(storedWidth(), c.separatorItem().length()) << "stored for the arrangement";
     EXPECT_EQ(frameOf(c.separatorItem()).size.width, c.separatorItem().length()) << "honoured";
     EXPECT_EQ(collapsesVerified(), verified + 1);
     EXPECT_EQ(c.state(), collapsed);
@@ -155,18 +158,18 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
     mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
                            {{.title = "Moved", .length = 22}});
     MenuBarController& c = collapseWithHiddenIcons();
-    c.toggle();
     const int moved = itemsOf("com.example.moved").front();
-    std::vector<int> others = mac->menuBar().statusArea().order();
-    std::erase(others, moved);
-    const auto divider = std::ranges::find(others, idOf(c.separatorItem()));
-    mac->menuBar().statusArea().moveItem(moved, static_cast<std::size_t>(divider - others.begin()));
-    c.toggle();
-    loop().fastForwardBy(collapseSettle);
+    bool ended = false;
+    const Subscription ending = c.itemMover().moveEnded().connect([&ended](const auto&) { ended = true; });
+
+    TaskHandle moving = spawn(loop(), c.itemMover().move({.bundleID = "com.example.moved", .title = "Moved"}, true));
+    for (int step = 0; step < 1000 && !ended; ++step) {
+        loop().fastForwardBy(OverflowWatchCadence::burstInterval / 10);
+    }
+    ASSERT_TRUE(ended);
     ASSERT_TRUE(reachable(moved)) << "the stored width leaves it room";
 
-    c.overflowWatch().itemMoveDidEnd();
-    loop().fastForwardBy(OverflowWatchCadence::burstInterval);
+    loop().fastForwardBy(collapseSettle + OverflowWatchCadence::burstInterval);
     EXPECT_FALSE(reachable(moved)) << "not waiting for a slow pass";
     loop().fastForwardBy(2 * candidateSettle + collapseSettle);
     EXPECT_TRUE(onlyTheRightSideIsReachable());
@@ -409,14 +412,14 @@ TEST_F(OverflowWatchFixture, ATapTheSystemDisabledIsEnabledAgainByItsNextEvent) 
 
 TEST_F(OverflowWatchFixture, AccessGrantedLaterInstallsTheTapAtTheWatchsNextRefresh) {
     mac->accessibility().setTrusted(false);
-    MenuBarController& c = startController();
+    startController();
     loop().fastForwardBy(untilCollapseSettles());
-    EXPECT_FALSE(c.overflowWatch().hasClickTap());
+    EXPECT_FALSE(hasClickTap());
     EXPECT_EQ(std::ranges::count(logLines(), "error: event tap unavailable"), 0) << "untrusted: silently";
 
     mac->accessibility().setTrusted(true);
     loop().fastForwardBy(OverflowWatchCadence::slowInterval);
-    EXPECT_TRUE(c.overflowWatch().hasClickTap());
+    EXPECT_TRUE(hasClickTap());
     EXPECT_EQ(std::ranges::count(logLines(), "info: event tap installed"), 1);
 }
 
@@ -439,7 +442,7 @@ TEST_P(FallbackClicks, RevealOrAskForTheMenuOnlyWithoutATap) {
     preferences().showOnEmptyClick.set(false);
     mac->input().taps().setCreationFails(GetParam().tapFails);
     MenuBarController& c = collapseWithHiddenIcons();
-    ASSERT_EQ(c.overflowWatch().hasClickTap(), !GetParam().tapFails);
+    ASSERT_EQ(hasClickTap(), !GetParam().tapFails);
     const Point at{frameOf(c.separatorItem()).maxX() + GetParam().fromRightEnd, 10};
 
     GetParam().rightButton ? mac->user().rightClick(at) : mac->user().click(at);

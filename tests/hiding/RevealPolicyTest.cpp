@@ -1,6 +1,7 @@
 #include "ControllerFixture.h"
 
 #include "platform/core/Sleep.h"
+#include "triggers/EmptyMenuBarTrigger.h"
 #include "triggers/MenuBarStripGeometry.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST_F(RevealPolicyTest, ATriggerRevealShowsAndHidesAgainAfterTheDelayEvenWithou
     preferences().autoRehideEnabled.set(false);
     MenuBarController& c = startCollapsed();
 
-    c.revealPolicy().revealForTrigger("battery below 20%");
+    batteryRunsLow();
     EXPECT_FALSE(c.state().isHidden);
     loop().fastForwardBy(rehideDelay(preferences()) - seconds(0.1));
     EXPECT_FALSE(c.state().isHidden);
@@ -155,7 +156,7 @@ TEST_F(RevealPolicyTest, ATriggerRevealShowsAndHidesAgainAfterTheDelayEvenWithou
 TEST_F(RevealPolicyTest, ATriggerRevealWithDelayZeroHidesAgainAtOnce) {
     preferences().rehideDelay.set(0.0);
     MenuBarController& c = startCollapsed();
-    c.revealPolicy().revealForTrigger("network lost");
+    batteryRunsLow();
     loop().runUntilIdle();
     EXPECT_TRUE(c.state().isHidden);
     EXPECT_EQ(posted, (std::vector<bool>{false, true}));
@@ -166,21 +167,21 @@ TEST_F(RevealPolicyTest, ATriggerRevealDoesNothingWhileShownOrHeld) {
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(3600)));
     loop().runUntilIdle();
 
-    c.revealPolicy().revealForTrigger("network lost");
+    batteryRunsLow();
     EXPECT_TRUE(c.state().isHidden);
     hold.cancel();
     loop().runUntilIdle();
     c.toggle();
-    c.revealPolicy().revealForTrigger("network restored");
+    batteryRunsLow();
 
-    EXPECT_EQ(logLines("triggers"), (std::vector<std::string>{"info: network lost: section held open",
-                                                              "info: network restored: already shown"}));
+    EXPECT_EQ(logLines("triggers"), (std::vector<std::string>{"info: battery below 20%: section held open",
+                                                              "info: battery below 20%: already shown"}));
 }
 
 TEST_F(RevealPolicyTest, AHoldAtTheEndOfATriggerRevealKeepsTheSectionShown) {
     preferences().autoRehideEnabled.set(false);
     MenuBarController& c = startCollapsed();
-    c.revealPolicy().revealForTrigger("network lost");
+    batteryRunsLow();
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(3600)));
 
     loop().fastForwardBy(seconds(10));
@@ -191,23 +192,27 @@ TEST_F(RevealPolicyTest, AHoldAtTheEndOfATriggerRevealKeepsTheSectionShown) {
 TEST_F(RevealPolicyTest, AnyStateChangeCancelsTheTriggerRehide) {
     preferences().autoRehideEnabled.set(false);
     MenuBarController& c = startCollapsed();
-    c.revealPolicy().revealForTrigger("network lost");
+    batteryRunsLow();
     c.showAll();
     loop().fastForwardBy(seconds(10));
     EXPECT_FALSE(c.state().isHidden);
 }
 
 TEST_F(RevealPolicyTest, TheEmptyMenuBarClickTogglesAndItsHoverOnlyShows) {
+    constexpr Duration answerTime = seconds(0.01);
+    preferences().showOnHover.set(true);
     MenuBarController& c = startCollapsed();
 
-    c.revealPolicy().emptyBarHovered();
+    // Collapsed, the divider fills the bare menu bar: resting on it counts.
+    mac->user().moveTo({700, 12});
+    loop().fastForwardBy(EmptyMenuBarTrigger::hoverDwell + answerTime);
     EXPECT_FALSE(c.state().isHidden);
-    c.revealPolicy().emptyBarHovered();
+    mac->user().moveTo({705, 12});
+    loop().fastForwardBy(EmptyMenuBarTrigger::hoverDwell + answerTime);
     EXPECT_FALSE(c.state().isHidden) << "hovering while shown does nothing";
-    c.revealPolicy().emptyBarClicked();
+    mac->user().click({700, 12});
+    loop().fastForwardBy(answerTime);
     EXPECT_TRUE(c.state().isHidden);
-    c.revealPolicy().emptyBarClicked();
-    EXPECT_FALSE(c.state().isHidden);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "MoverFixture.h"
 
+#include "discovery/ItemLookup.h"
 #include "platform/core/Sleep.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/windows/SimWindow.h"
@@ -70,14 +71,14 @@ TEST_P(MenuBarItemMoverSameSide, NoDragAndNoMessageYetTheSectionIsHeldAndRelease
     beginMove(c.hiddenItem ? notes : tunnel, c.hiddenItem);
     loop().fastForwardBy(MenuBarController::holdSettle / 2);
     EXPECT_EQ(controller->holdsShown(), 1);
-    EXPECT_TRUE(mover().isBusy.get());
+    EXPECT_TRUE(mover().isBusy().get());
     EXPECT_EQ(controller->separatorItem().length(), 22) << "the icons are on screen while held";
     loop().fastForwardBy(enough);
 
     ASSERT_TRUE(moveReturned);
     EXPECT_EQ(drags(), 0);
-    EXPECT_EQ(mover().lastError.get(), std::nullopt);
-    EXPECT_FALSE(mover().isBusy.get());
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
+    EXPECT_FALSE(mover().isBusy().get());
     EXPECT_EQ(controller->holdsShown(), 0);
     EXPECT_EQ(controller->state().isHidden, c.collapsed);
     EXPECT_EQ(controller->separatorItem().length(), lengthBefore) << "collapsed again, or still shown";
@@ -115,7 +116,7 @@ TEST_F(MenuBarItemMoverTest, MovingWhileCollapsedWidensTheDividerWaitsMovesAndCo
 
     ASSERT_TRUE(moveReturned);
     EXPECT_EQ(drags(), 1);
-    EXPECT_EQ(mover().lastError.get(), std::nullopt);
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
     EXPECT_GT(controller->separatorItem().length(), 22) << "collapsed again";
     EXPECT_EQ(controller->holdsShown(), 0);
     const auto moved = itemIn(scan(), notes);
@@ -133,13 +134,13 @@ TEST_F(MenuBarItemMoverTest, AnItemMovedIntoTheHiddenSectionIsOutOfReachOnceItCo
     ASSERT_TRUE(itemIn(scan(), tunnel)->isReachable);
     std::vector<Mover::Move> ended;
     const Subscription endings = mover().moveEnded().connect([&](const Mover::Move& move) {
-        EXPECT_FALSE(mover().isBusy.get());
+        EXPECT_FALSE(mover().isBusy().get());
         ended.push_back(move);
     });
 
     moveAndSettle(tunnel, true);
 
-    EXPECT_EQ(mover().lastError.get(), std::nullopt);
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
     EXPECT_EQ(ended, (std::vector<Mover::Move>{{tunnel, true}}));
     const auto moved = itemIn(scan(), tunnel);
     ASSERT_TRUE(moved);
@@ -148,12 +149,10 @@ TEST_F(MenuBarItemMoverTest, AnItemMovedIntoTheHiddenSectionIsOutOfReachOnceItCo
     EXPECT_TRUE(controller->state().isHidden);
     EXPECT_EQ(controller->holdsShown(), 0);
     // The mover's post-move scan, which saw the icons held on screen, is the index's.
-    const auto held = std::find_if(mover().items.get().begin(), mover().items.get().end(),
-                                   [this](const MenuBarItemInfo& item) { return item.id == tunnel; });
-    ASSERT_NE(held, mover().items.get().end());
+    const MenuBarItemInfo* held = findItem(controller->itemIndex().items().get(), tunnel);
+    ASSERT_TRUE(held);
     EXPECT_TRUE(held->isHidden && held->isReachable);
-    EXPECT_EQ(controller->itemIndex.items.get(), mover().items.get());
-    EXPECT_TRUE(controller->itemIndex.lastScan.get());
+    EXPECT_TRUE(controller->itemIndex().lastScan().get());
 }
 
 TEST_F(MenuBarItemMoverTest, AnItemTheSystemRefusesToMoveGetsTheMessage) {
@@ -164,7 +163,7 @@ TEST_F(MenuBarItemMoverTest, AnItemTheSystemRefusesToMoveGetsTheMessage) {
     moveAndSettle(tunnel, true);
 
     EXPECT_EQ(drags(), 1);
-    EXPECT_EQ(mover().lastError.get(), "macOS did not let Tunnel VPN move. Try ⌘-dragging it by hand.");
+    EXPECT_EQ(mover().lastError().get(), "macOS did not let Tunnel VPN move. Try ⌘-dragging it by hand.");
     EXPECT_FALSE(itemIn(scan(), tunnel)->isHidden);
     expectPointerRestored(rest);
 }
@@ -177,7 +176,7 @@ TEST_F(MenuBarItemMoverTest, AnItemThatIsGoneAfterTheDragGetsNoMessage) {
     loop().fastForwardBy(enough);
 
     ASSERT_TRUE(moveReturned);
-    EXPECT_EQ(mover().lastError.get(), std::nullopt);
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
     EXPECT_FALSE(itemIn(scan(), tunnel));
     EXPECT_EQ(controller->holdsShown(), 0);
 }
@@ -186,26 +185,26 @@ TEST_F(MenuBarItemMoverTest, ASecondMoveWhileOneRunsIsDroppedSilently) {
     startOnLaptop();
     int endings = 0;
     const Subscription counting = mover().moveEnded().connect([&endings](const Mover::Move&) { ++endings; });
-    EXPECT_FALSE(controller->isItemMoverBusy());
+    EXPECT_FALSE(mover().isBusy().get());
     mac->input().drag().setMovable(itemId("com.example.tunnel", "Tunnel"), false);
     beginMove(tunnel, true);
     loop().fastForwardBy(seconds(0.1));
-    ASSERT_TRUE(controller->isItemMoverBusy());
+    ASSERT_TRUE(mover().isBusy().get());
 
     bool secondReturned = false;
     TaskHandle second = spawn(loop(), moveAndRecord(&mover(), notes, false, &secondReturned));
     loop().runUntilIdle();
     EXPECT_TRUE(secondReturned) << "returns at once";
-    EXPECT_TRUE(mover().isBusy.get());
+    EXPECT_TRUE(mover().isBusy().get());
     EXPECT_EQ(controller->holdsShown(), 1) << "no hold of its own";
     loop().fastForwardBy(enough);
 
     ASSERT_TRUE(moveReturned);
-    EXPECT_FALSE(controller->isItemMoverBusy());
+    EXPECT_FALSE(mover().isBusy().get());
     EXPECT_EQ(drags(), 1);
     EXPECT_EQ(endings, 1);
     EXPECT_TRUE(itemIn(scan(), notes)->isHidden) << "the dropped move did nothing";
-    EXPECT_EQ(mover().lastError.get(), Mover::refusedMessage("Tunnel VPN")) << "the running move's outcome stands";
+    EXPECT_EQ(mover().lastError().get(), Mover::refusedMessage("Tunnel VPN")) << "the running move's outcome stands";
     EXPECT_EQ(pointer().hides(), 1);
     EXPECT_EQ(pointer().shows(), 1);
 }
@@ -221,14 +220,14 @@ TEST_F(MenuBarItemMoverTest, AUserMoveIsRecordedBeforeItRunsAndStaysRecordedWhen
     bool returned = false;
     TaskHandle request = spawn(loop(), recordThenMoveAndMark(&mover(), tunnel, true, &returned));
     loop().runUntilIdle();
-    ASSERT_TRUE(mover().isBusy.get());
+    ASSERT_TRUE(mover().isBusy().get());
     EXPECT_TRUE(recordedHidden(services(), tunnel)) << "recorded before the move";
     EXPECT_EQ(drags(), 0);
     loop().fastForwardBy(enough);
 
     ASSERT_TRUE(returned);
     EXPECT_EQ(drags(), 1);
-    EXPECT_EQ(mover().lastError.get(), Mover::refusedMessage("Tunnel VPN"));
+    EXPECT_EQ(mover().lastError().get(), Mover::refusedMessage("Tunnel VPN"));
     EXPECT_TRUE(recordedHidden(services(), tunnel));
     EXPECT_FALSE(itemIn(scan(), tunnel)->isHidden);
 }
@@ -238,7 +237,7 @@ TEST_F(MenuBarItemMoverTest, AUserMoveDroppedWhileAnotherRunsIsStillRecorded) {
     const MenuBarItemID weather{"com.example.weather", "Weather", 0};
     beginMove(tunnel, true);
     loop().fastForwardBy(seconds(0.1));
-    ASSERT_TRUE(mover().isBusy.get());
+    ASSERT_TRUE(mover().isBusy().get());
 
     bool returned = false;
     TaskHandle request = spawn(loop(), recordThenMoveAndMark(&mover(), weather, true, &returned));
@@ -260,8 +259,8 @@ TEST_F(MenuBarItemMoverTest, ACallerThatStopsWaitingDoesNotStopTheMoveHalfway) {
     caller.cancel();
     loop().fastForwardBy(enough);
 
-    EXPECT_FALSE(mover().isBusy.get());
-    EXPECT_EQ(mover().lastError.get(), std::nullopt);
+    EXPECT_FALSE(mover().isBusy().get());
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
     EXPECT_TRUE(itemIn(scan(), tunnel)->isHidden);
     EXPECT_EQ(controller->holdsShown(), 0);
     EXPECT_EQ(mac->input().modifierFlags(), 0U) << "⌘ was released";
@@ -412,7 +411,7 @@ TEST_F(MenuBarItemMoverOverflow, AnOverflowButtonSeenOnlyAtTheThirdLookIsPressed
     }
     EXPECT_LT(*expanded - lookTimes[3], Mover::overflowButtonPollPause) << "pressed right after the last look";
 
-    EXPECT_EQ(mover().lastError.get(), std::nullopt);
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
     EXPECT_EQ(drags(), 1);
     EXPECT_FALSE(mac->menuBar().statusArea().isOverflowExpanded()) << "closed again";
     EXPECT_EQ(controller->separatorItem().length(), 22) << "its length back";
@@ -427,7 +426,7 @@ TEST_F(MenuBarItemMoverOverflow, AnOverflowButtonThatNeverShowsLeavesTheItemTuck
     moveAndSettle(clipboard, false);
 
     EXPECT_EQ(lookTimes.size(), 5U) << "the first look and four more";
-    EXPECT_EQ(mover().lastError.get(), "Clipboard History is tucked away by macOS and cannot be reached right now.");
+    EXPECT_EQ(mover().lastError().get(), "Clipboard History is tucked away by macOS and cannot be reached right now.");
     EXPECT_FALSE(expanded) << "nothing pressed";
     EXPECT_EQ(drags(), 0);
     EXPECT_EQ(controller->separatorItem().length(), 22);
@@ -455,7 +454,7 @@ TEST_P(MenuBarItemMoverMessages, SaysWhyTheItemDidNotMove) {
 
     moveAndSettle(id, true);
 
-    EXPECT_EQ(mover().lastError.get(), std::string(GetParam().message));
+    EXPECT_EQ(mover().lastError().get(), std::string(GetParam().message));
     EXPECT_EQ(drags(), 0);
     EXPECT_EQ(controller->holdsShown(), 0);
     EXPECT_EQ(pointer().hides(), pointer().shows());
@@ -515,8 +514,6 @@ Task<> refreshOnce(MenuBarItemMover* mover, bool* done) {
 TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTrusted) {
     startOnLaptop();
     const double collapsedLength = controller->separatorItem().length();
-    controller->itemIndex.items.set({MenuBarItemInfo{.id = notes}});
-    mover().items.set({MenuBarItemInfo{.id = tunnel}});
     mac->accessibility().setTrusted(GetParam().trusted);
 
     bool done = false;
@@ -526,17 +523,15 @@ TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTru
     ASSERT_TRUE(done);
     EXPECT_EQ(controller->holdsShown(), 0);
     EXPECT_EQ(controller->separatorItem().length(), collapsedLength);
+    const MenuBarItemIndex& index = controller->itemIndex();
     if (GetParam().trusted) {
-        const auto held = std::find_if(mover().items.get().begin(), mover().items.get().end(),
-                                       [this](const MenuBarItemInfo& item) { return item.id == notes; });
-        ASSERT_NE(held, mover().items.get().end());
+        const MenuBarItemInfo* held = findItem(index.items().get(), notes);
+        ASSERT_TRUE(held);
         EXPECT_TRUE(held->isReachable) << "scanned while the section was held on screen";
-        EXPECT_EQ(controller->itemIndex.items.get(), mover().items.get());
-        EXPECT_TRUE(controller->itemIndex.lastScan.get());
+        EXPECT_TRUE(index.lastScan().get());
     } else {
-        EXPECT_TRUE(mover().items.get().empty());
-        EXPECT_EQ(controller->itemIndex.items.get(), std::vector<MenuBarItemInfo>{MenuBarItemInfo{.id = notes}});
-        EXPECT_FALSE(controller->itemIndex.lastScan.get());
+        EXPECT_TRUE(index.items().get().empty());
+        EXPECT_FALSE(index.lastScan().get()) << "nothing stored";
     }
 }
 
@@ -545,7 +540,6 @@ INSTANTIATE_TEST_SUITE_P(Permission, MenuBarItemMoverRefresh,
 
 TEST_F(MenuBarItemMoverTest, TheControllerMakesOneMoverOnFirstUse) {
     startOnLaptop();
-    EXPECT_FALSE(controller->isItemMoverBusy());
     MenuBarItemMover& first = controller->itemMover();
     EXPECT_EQ(&controller->itemMover(), &first);
     EXPECT_EQ(&first.store, &running.process()->itemArrangementStore());

@@ -10,6 +10,19 @@
 namespace barlo {
 namespace {
 
+// Holders get a const reference, through which they can connect and read
+// but never emit or set.
+template <class S>
+concept Emittable = requires(S& signal) {
+    signal.emit(1);
+};
+template <class O>
+concept Settable = requires(O& observable) {
+    observable.set(1);
+};
+static_assert(Emittable<Signal<int>> && !Emittable<const Signal<int>>);
+static_assert(Settable<Observable<int>> && !Settable<const Observable<int>>);
+
 TEST(Observable, NotifiesOnlyOnARealChange) {
     Observable<int> delay(15);
     std::vector<int> seen;

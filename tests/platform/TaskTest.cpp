@@ -1,5 +1,6 @@
 #include "platform/core/Task.h"
 #include "platform/core/Sleep.h"
+#include "platform/core/TaskSet.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/core/WeakPtr.h"
 
@@ -71,6 +72,23 @@ TEST(Task, AwaitedChildHandsBackItsValue) {
     auto handle = spawn(loop, awaitChild(&journal));
     loop.fastForwardBy(1s);
     EXPECT_EQ(journal.lines, std::vector<std::string>{"child said 42"});
+}
+
+TEST(TaskSet, KeepsTasksRunningSideBySideAndCancelsTheRestWhenItGoes) {
+    VirtualRunLoop loop;
+    Journal early;
+    Journal late;
+    {
+        TaskSet set;
+        set.add(spawn(loop, sleepThenNote(&early, delay, {})));
+        set.add(spawn(loop, sleepThenNote(&late, delay * 2, {})));
+        loop.fastForwardBy(delay);
+        set.add(spawn(loop, sleepThenNote(&early, delay, {}))); // the first has ended: forgotten, not cancelled
+        loop.runUntilIdle();
+    }
+    loop.fastForwardBy(delay * 2);
+    EXPECT_EQ(early.lines, (std::vector<std::string>{"started", "effect", "started"}));
+    EXPECT_EQ(late.lines, std::vector<std::string>{"started"}) << "cancelled with the set";
 }
 
 TEST(Task, CancellationEndsTheWaitAtOnceAndSkipsTheEffect) {

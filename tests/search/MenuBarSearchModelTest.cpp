@@ -31,8 +31,8 @@ protected:
     }
 
     pid_t inbox = 0;
-    MenuBarSearchModel model{platform()};
     MenuBarItemIndex index{platform()};
+    MenuBarSearchModel model{platform(), index};
     std::vector<std::string> chosen;
     Subscription activations;
 };
@@ -40,7 +40,6 @@ protected:
 TEST_F(SearchModelTest, RefreshKeepsTheDisplayedItemsLeftToRightAndStoresTheWholeScanInTheIndex) {
     // Off the bar, with no overflow button to hold it: listed, yet nowhere to be had.
     launch("com.example.huge", {{.title = "Huge", .length = 20000}}, {.name = "Huge"});
-    model.setIndex(&index);
     const WallInstant start = loop().wallNow();
 
     auto task = spawn(loop(), MenuBarSearchModel::refresh(model.weakPtr()));
@@ -52,32 +51,31 @@ TEST_F(SearchModelTest, RefreshKeepsTheDisplayedItemsLeftToRightAndStoresTheWhol
     EXPECT_FALSE(model.isScanning().get());
     EXPECT_TRUE(model.trusted().get());
     EXPECT_EQ(namesOf(model.items().get()), (std::vector<std::string>{"Paperbox", "Box Notes", "Inbox Tool"}));
-    EXPECT_EQ(namesOf(index.items.get()), (std::vector<std::string>{"Huge", "Paperbox", "Box Notes", "Inbox Tool"}))
+    EXPECT_EQ(namesOf(index.items().get()), (std::vector<std::string>{"Huge", "Paperbox", "Box Notes", "Inbox Tool"}))
         << "the index holds the whole scan";
-    ASSERT_TRUE(index.lastScan.get());
-    EXPECT_GT(*index.lastScan.get(), start) << "when the scan arrived";
-    EXPECT_LT(*index.lastScan.get(), loop().wallNow());
+    ASSERT_TRUE(index.lastScan().get());
+    EXPECT_GT(*index.lastScan().get(), start) << "when the scan arrived";
+    EXPECT_LT(*index.lastScan().get(), loop().wallNow());
 }
 
 TEST_F(SearchModelTest, RefreshWithoutThePermissionEmptiesTheItemsAndLeavesTheIndexAlone) {
-    model.setIndex(&index);
     refresh();
     ASSERT_EQ(model.items().get().size(), 3U);
-    const auto stored = index.lastScan.get();
+    const auto stored = index.lastScan().get();
 
     mac->accessibility().setTrusted(false);
     refresh();
 
     EXPECT_FALSE(model.trusted().get());
     EXPECT_TRUE(model.items().get().empty());
-    EXPECT_EQ(index.items.get().size(), 3U);
-    EXPECT_EQ(index.lastScan.get(), stored);
+    EXPECT_EQ(index.items().get().size(), 3U);
+    EXPECT_EQ(index.lastScan().get(), stored);
     EXPECT_TRUE(scanLines().size() == 1U) << "no second scan";
 }
 
 TEST_F(SearchModelTest, TrustedStartsAsThePermissionAtCreation) {
     mac->accessibility().setTrusted(false);
-    const MenuBarSearchModel untrusted(platform());
+    const MenuBarSearchModel untrusted(platform(), index);
     EXPECT_FALSE(untrusted.trusted().get());
     EXPECT_TRUE(model.trusted().get());
 }

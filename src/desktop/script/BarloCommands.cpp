@@ -67,8 +67,8 @@ std::string moverText(ScriptSession& session, const std::vector<std::string>& wo
         throw ScriptFailure("mover takes no words");
     }
     const MenuBarItemMover& mover = runningController(session).itemMover();
-    const auto& error = mover.lastError.get();
-    return "isBusy=" + flag(mover.isBusy.get()) + " lastError=" + (error ? "\"" + *error + "\"" : "none") + "\n";
+    const auto& error = mover.lastError().get();
+    return "isBusy=" + flag(mover.isBusy().get()) + " lastError=" + (error ? "\"" + *error + "\"" : "none") + "\n";
 }
 
 Task<> moveThenMark(MenuBarItemMover* mover, MenuBarItemID id, bool toHidden, bool* ended) {
@@ -121,7 +121,8 @@ void hotkey(ScriptContext& context, ScriptArguments& args) {
         throw ScriptFailure("unknown hotkey command \"" + verb + "\": use set or clear");
     }
     args.end();
-    Preferences& preferences = runningController(context.session).preferences;
+    runningController(context.session);
+    Preferences& preferences = context.session.barlo()->preferences();
     (slot == "toggle" ? preferences.toggleHotkey : preferences.searchHotkey).set(value);
     context.session.settle();
 }

@@ -29,8 +29,8 @@ constexpr int indexRole = Qt::UserRole;
 
 QString rowText(const MenuBarItemInfo& item) {
     QString text = QString::fromStdString(item.appName);
-    if (!item.id.title.empty() && item.id.title != item.appName) {
-        text += " — " + QString::fromStdString(item.id.title);
+    if (const std::string_view own = item.distinctTitle(); !own.empty()) {
+        text += " — " + QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()));
     }
     if (!item.isReachable) {
         text += QString(" ") + QString::fromUtf8(MenuBarItemLabel::outOfReachMark);
@@ -99,15 +99,16 @@ void ItemMoverControls::follow(MenuBarController* controller) {
     refreshing_.cancel();
     moving_.cancel();
     mover_ = controller ? &controller->itemMover() : nullptr;
+    const MenuBarItemIndex* index = controller ? &controller->itemIndex() : nullptr;
     if (mover_) {
         moverObservations_.push_back(
-            mover_->items.observe([this](const std::vector<MenuBarItemInfo>& items) { showItems(items); }));
-        moverObservations_.push_back(mover_->isBusy.observe([this](bool) { updateControls(); }));
+            index->items().observe([this](const std::vector<MenuBarItemInfo>& items) { showItems(items); }));
+        moverObservations_.push_back(mover_->isBusy().observe([this](bool) { updateControls(); }));
         moverObservations_.push_back(
-            mover_->lastError.observe([this](const std::optional<std::string>& error) { showError(error); }));
+            mover_->lastError().observe([this](const std::optional<std::string>& error) { showError(error); }));
     }
-    showItems(mover_ ? mover_->items.get() : std::vector<MenuBarItemInfo>{});
-    showError(mover_ ? mover_->lastError.get() : std::nullopt);
+    showItems(index ? index->items().get() : std::vector<MenuBarItemInfo>{});
+    showError(mover_ ? mover_->lastError().get() : std::nullopt);
 }
 
 void ItemMoverControls::showItems(const std::vector<MenuBarItemInfo>& items) {
@@ -132,7 +133,7 @@ void ItemMoverControls::showError(const std::optional<std::string>& error) {
 }
 
 void ItemMoverControls::updateControls() {
-    const bool idle = mover_ && !mover_->isBusy.get();
+    const bool idle = mover_ && !mover_->isBusy().get();
     const bool canMove = idle && selectedItem() && mac_.accessibility().isTrusted();
     refresh_->setEnabled(idle);
     toHidden_->setEnabled(canMove);

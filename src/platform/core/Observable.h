@@ -7,7 +7,8 @@ namespace barlo {
 enum class Notify { onChange, always };
 
 // A value whose readers are told when it changes: only on a real change,
-// unless the property is made to notify on every assignment.
+// unless the property is made to notify on every assignment. Only its owner
+// sets it: readers get it as a const reference.
 template <class T>
 class Observable {
 public:

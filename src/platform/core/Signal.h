@@ -36,7 +36,8 @@ private:
 };
 
 // A typed notification with any number of receivers, called in the order
-// they connected. Receivers may connect or disconnect during an emission:
+// they connected. Only its owner emits: holders get it as a const
+// reference, through which they can only connect. Receivers may connect or disconnect during an emission:
 // one that disconnects is not called afterwards, one that connects is called
 // from the next emission on.
 template <class... Args>
@@ -56,7 +57,7 @@ public:
         });
     }
 
-    void emit(const Args&... args) const {
+    void emit(const Args&... args) {
         const auto snapshot = slots_->receivers;
         for (const auto& entry : snapshot) {
             if (isConnected(entry.id)) {

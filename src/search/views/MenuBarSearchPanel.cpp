@@ -5,11 +5,10 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include <algorithm>
-
 namespace barlo {
 
-MenuBarSearchPanel::MenuBarSearchPanel(Platform& platform) : platform_(platform), model_(platform) {
+MenuBarSearchPanel::MenuBarSearchPanel(Platform& platform, MenuBarItemIndex& itemIndex, ItemOpening& itemOpening)
+    : platform_(platform), model_(platform, itemIndex), itemOpening_(itemOpening) {
     subscriptions_.push_back(model_.onActivate().connect([this](const MenuBarItemInfo& item) { chosen(item); }));
     subscriptions_.push_back(model_.onClose().connect([this] { orderOut(); }));
 }
@@ -20,9 +19,7 @@ MenuBarSearchPanel::~MenuBarSearchPanel() {
     }
 }
 
-void MenuBarSearchPanel::present(MenuBarController& controller) {
-    controller_ = controller.weakPtr();
-    model_.setIndex(&controller.itemIndex);
+void MenuBarSearchPanel::present() {
     model_.setQuery({});
     if (!panel_) {
         createPanel();
@@ -30,7 +27,7 @@ void MenuBarSearchPanel::present(MenuBarController& controller) {
     place();
     panel_->makeKeyAndOrderFront();
     view_->appear();
-    keep(spawn(platform_.runLoop, MenuBarSearchModel::refresh(model_.weakPtr())));
+    refreshes_.add(spawn(platform_.runLoop, MenuBarSearchModel::refresh(model_.weakPtr())));
 }
 
 void MenuBarSearchPanel::createPanel() {
@@ -70,9 +67,7 @@ void MenuBarSearchPanel::place() {
 
 void MenuBarSearchPanel::chosen(const MenuBarItemInfo& item) {
     orderOut();
-    if (controller_) {
-        keep(spawn(platform_.runLoop, MenuBarController::openItem(controller_, item.id)));
-    }
+    itemOpening_.openItem(item.id);
 }
 
 void MenuBarSearchPanel::orderOut() {
@@ -82,10 +77,5 @@ void MenuBarSearchPanel::orderOut() {
 }
 
 void MenuBarSearchPanel::windowDidResignKey() { orderOut(); }
-
-void MenuBarSearchPanel::keep(TaskHandle task) {
-    std::erase_if(tasks_, [](const TaskHandle& kept) { return !kept.isActive(); });
-    tasks_.push_back(std::move(task));
-}
 
 } // namespace barlo

@@ -2,11 +2,12 @@
 
 #include "search/views/SearchViewsLibrary.h"
 
-#include "hiding/MenuBarController.h"
+#include "discovery/MenuBarItemIndex.h"
+#include "hiding/ItemOpening.h"
 #include "platform/Platform.h"
 #include "platform/Windows.h"
 #include "platform/core/Task.h"
-#include "platform/core/WeakPtr.h"
+#include "platform/core/TaskSet.h"
 #include "search/MenuBarSearchModel.h"
 
 #include <memory>
@@ -18,8 +19,8 @@ class MenuBarSearchView;
 
 // The floating search panel, one per process: it takes the keyboard without
 // bringing Barlo forward, closes when it loses the keyboard, and hands the
-// chosen item to the controller to open. The window is made by the first
-// present() and only ever ordered out.
+// chosen item to the controller's item opening. The window is made by the
+// first present() and only ever ordered out.
 class MenuBarSearchPanel final : public WindowDelegate {
 public:
     static constexpr Size contentSizeAtCreation{480, 360};
@@ -30,7 +31,8 @@ public:
     // Names the window for accessibility; its title bar shows no title.
     static constexpr const char* title = "Search Menu Bar Items";
 
-    explicit MenuBarSearchPanel(Platform& platform);
+    // Shows the items of `itemIndex`, which outlives the panel.
+    MenuBarSearchPanel(Platform& platform, MenuBarItemIndex& itemIndex, ItemOpening& itemOpening);
     ~MenuBarSearchPanel() override;
     MenuBarSearchPanel(const MenuBarSearchPanel&) = delete;
     MenuBarSearchPanel& operator=(const MenuBarSearchPanel&) = delete;
@@ -39,8 +41,8 @@ public:
     // Absent until the first present().
     Window* panel() const { return panel_.get(); }
 
-    // Opens the panel for `controller` with an empty query and starts a refresh.
-    void present(MenuBarController& controller);
+    // Opens the panel with an empty query and starts a refresh.
+    void present();
 
     void windowDidResignKey() override;
 
@@ -49,15 +51,14 @@ private:
     void place();
     void chosen(const MenuBarItemInfo& item);
     void orderOut();
-    void keep(TaskHandle task);
 
     Platform& platform_;
     MenuBarSearchModel model_;
     std::shared_ptr<Window> panel_;
     MenuBarSearchView* view_ = nullptr;
-    WeakPtr<MenuBarController> controller_;
-    // Refreshes and item openings run on after the panel closes.
-    std::vector<TaskHandle> tasks_;
+    ItemOpening& itemOpening_;
+    // Refreshes run on after the panel closes.
+    TaskSet refreshes_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -16,7 +16,8 @@ constexpr const char* hiddenBadge = "Hidden";
 constexpr int nameGap = 1;
 
 QString subtitleOf(const MenuBarItemInfo& item) {
-    return item.id.title.empty() || item.id.title == item.appName ? QString() : QString::fromStdString(item.id.title);
+    const std::string_view own = item.distinctTitle();
+    return QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()));
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/input/SimEventTap.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sys/types.h>
+#include <vector>
 
 namespace barlo::sim {
 
@@ -31,6 +34,13 @@ public:
     std::unique_ptr<SimEventTap> create(pid_t pid, EventMask mask, EventTap::Callback callback);
     void removeTapsOf(pid_t pid);
     EventTap::Verdict run(const InputEvent& event);
+    // The taps a process has installed, in insertion order.
+    std::vector<SimEventTap*> tapsOf(pid_t pid) const {
+        std::vector<SimEventTap*> found;
+        std::ranges::copy_if(*taps_, std::back_inserter(found),
+                             [pid](const SimEventTap* tap) { return tap->pid() == pid; });
+        return found;
+    }
 
     // Knobs.
     void setCreationFails(bool fails) { creationFails_ = fails; }

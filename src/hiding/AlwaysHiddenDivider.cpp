@@ -1,0 +1,68 @@
+#include "hiding/AlwaysHiddenDivider.h"
+
+#include "hiding/CalibrationCandidates.h"
+#include "hiding/DisplayKey.h"
+#include "hiding/DividerButtons.h"
+
+#include <cmath>
+
+namespace barlo {
+
+namespace {
+
+// The symbol's image, the same for every use.
+const PlatformImage& symbolImage() {
+    static const PlatformImage image = AlwaysHiddenDivider::symbol();
+    return image;
+}
+
+} // namespace
+
+const SymbolImage& AlwaysHiddenDivider::symbol() {
+    static const SymbolImage symbol{.name = "eye.slash",
+                                    .pointSize = 11,
+                                    .weight = SymbolWeight::medium,
+                                    .accessibilityDescription = "Always-hidden divider",
+                                    .isTemplate = true};
+    return symbol;
+}
+
+AlwaysHiddenDivider::AlwaysHiddenDivider(Platform& platform, const CalibrationStore& calibration)
+    : platform_(platform), calibration_(calibration) {}
+
+void AlwaysHiddenDivider::add(std::function<void()> clicked) {
+    item_ = platform_.statusBar.statusItem(shownLength);
+    item_->setAutosaveName(autosaveName);
+    StatusBarButton& button = item_->button();
+    describeAlwaysHiddenButton(button);
+    button.setAction(std::move(clicked));
+    button.sendActionOn(dividerActionMask);
+}
+
+void AlwaysHiddenDivider::remove() {
+    platform_.statusBar.removeStatusItem(item_);
+    item_.reset();
+}
+
+void AlwaysHiddenDivider::apply(bool showsAll) {
+    if (!item_) {
+        return;
+    }
+    if (showsAll) {
+        item_->setLength(shownLength);
+        item_->button().setImage(symbolImage());
+    } else {
+        item_->setLength(collapsedWidth());
+        item_->button().setImage(std::nullopt);
+    }
+}
+
+double AlwaysHiddenDivider::collapsedWidth() const {
+    if (const auto stored = calibration_.width(displayKey(platform_.screens.screens()))) {
+        return *stored;
+    }
+    const auto screen = platform_.screens.mainScreen();
+    return std::floor(alwaysHiddenFallbackFraction * (screen ? screen->frame.size.width : fallbackScreenWidth));
+}
+
+} // namespace barlo
