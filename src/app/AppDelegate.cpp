@@ -7,6 +7,7 @@
 #include "hiding/CalibrationStore.h"
 #include "hiding/MenuBarController.h"
 #include "search/MenuBarSearchPanel.h"
+#include "settings/views/SettingsWindowController.h"
 
 namespace barlo {
 
@@ -28,6 +29,7 @@ void AppDelegate::applicationDidFinishLaunching() {
                                             process_.ownApplicationElement(), process_.itemArrangementStore());
     searchRequests_ =
         menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
+    settingsRequests_ = menuBarController_->settingsRequested().connect([this] { process_.settingsWindow().show(); });
     updateCheckRequests_ =
         menuBarController_->updateCheckRequested().connect([this] { process_.updater().checkForUpdates(); });
     process_.automation().connect(*menuBarController_);

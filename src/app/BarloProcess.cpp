@@ -5,6 +5,7 @@
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
 #include "search/MenuBarSearchPanel.h"
+#include "settings/views/SettingsWindowController.h"
 
 namespace barlo {
 
@@ -47,6 +48,14 @@ MenuBarSearchPanel& BarloProcess::searchPanel() {
         searchPanel_ = std::make_unique<MenuBarSearchPanel>(platform_);
     }
     return *searchPanel_;
+}
+
+SettingsWindowController& BarloProcess::settingsWindow() {
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindowController>(platform_, preferences(), featureTips(), updater(),
+                                                                     appDelegate().menuBarController());
+    }
+    return *settingsWindow_;
 }
 
 AppDelegate& BarloProcess::appDelegate() {

@@ -12,11 +12,23 @@ namespace SystemStyle {
 QColor primaryLabel();
 QColor secondaryLabel();
 QColor tertiaryLabel();
+QColor quaternaryLabel();
 QColor accent();
 // Lines between parts of a window.
 QColor separator();
+QColor windowBackground();
+// The boxes of a grouped form, the knob of a switch.
+QColor controlBackground();
+// A selected row, and the text on it.
+QColor selectedContentBackground();
+QColor alternateSelectedControlText();
+// Errors the user should notice.
+QColor systemRed();
 
 QFont body();
+QFont headline();
+QFont callout();
+QFont title1();
 QFont title3();
 QFont caption();
 

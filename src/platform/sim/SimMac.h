@@ -26,6 +26,7 @@
 #include "platform/sim/windows/SimFileViewer.h"
 #include "platform/sim/windows/SimMenus.h"
 #include "platform/sim/windows/SimModalServices.h"
+#include "platform/sim/windows/SimWebBrowser.h"
 #include "platform/sim/windows/SimWindowServer.h"
 
 #include <filesystem>
@@ -74,6 +75,7 @@ public:
     SimModalServices& modalServices() { return modalServices_; }
     SimFileSystem& files() { return files_; }
     SimFileViewer& fileViewer() { return fileViewer_; }
+    SimWebBrowser& webBrowser() { return webBrowser_; }
     SimSoftwareUpdater& softwareUpdater() { return softwareUpdater_; }
     SimWorkspaceNotifications& workspaceNotifications() { return workspaceNotifications_; }
     SimLaunchServices& launchServices() { return launchServices_; }
@@ -131,6 +133,7 @@ private:
     SimModalServices modalServices_;
     SimFileSystem files_{home_};
     SimFileViewer fileViewer_;
+    SimWebBrowser webBrowser_;
     SimSoftwareUpdater softwareUpdater_;
     SimWorkspaceNotifications workspaceNotifications_;
     SimSystemSleep systemSleep_{*loop_, workspaceNotifications_};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "settings/views/SettingsViewsLibrary.h"
+
+#include <QLabel>
+
+namespace barlo {
+
+// Explanatory text of a form: callout size, the secondary label colour,
+// wrapped to the width it is given.
+class SecondaryText : public QLabel {
+public:
+    explicit SecondaryText(const QString& text, QWidget* parent = nullptr);
+};
+
+} // namespace barlo
