@@ -5,6 +5,7 @@
 // and allocate nothing per event. Both are timed; the counter
 // "allocations" is per event.
 #include "hiding/MenuBarController.h"
+#include "hiding/views/DividerGlyphView.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/presets/BarePreset.h"
@@ -61,7 +62,8 @@ public:
         running_.startWithoutEntry(*mac_);
         controller_ = std::make_unique<MenuBarController>(
             running_.services()->platform(), running_.process()->preferences(), running_.process()->featureTips(),
-            running_.process()->ownApplicationElement(), running_.process()->itemArrangementStore());
+            running_.process()->ownApplicationElement(), running_.process()->itemArrangementStore(),
+            std::make_unique<DividerGlyphView>(*mac_->virtualRunLoop()));
         mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
         controller_->toggle();
         mac_->launchApplication({.bundleIdentifier = "com.example.hidden"},

@@ -6,7 +6,8 @@
 #include "app/Updater.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/MenuBarController.h"
-#include "search/MenuBarSearchPanel.h"
+#include "hiding/views/DividerGlyphView.h"
+#include "search/views/MenuBarSearchPanel.h"
 #include "settings/views/SettingsWindowController.h"
 
 namespace barlo {
@@ -24,9 +25,9 @@ void AppDelegate::applicationDidFinishLaunching() {
     Platform& platform = process_.platform();
     platform.application.setMainMenu(makeMainMenu());
     Preferences& preferences = process_.preferences();
-    menuBarController_ =
-        std::make_unique<MenuBarController>(platform, preferences, process_.featureTips(),
-                                            process_.ownApplicationElement(), process_.itemArrangementStore());
+    menuBarController_ = std::make_unique<MenuBarController>(
+        platform, preferences, process_.featureTips(), process_.ownApplicationElement(),
+        process_.itemArrangementStore(), std::make_unique<DividerGlyphView>(platform.runLoop));
     searchRequests_ =
         menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(*menuBarController_); });
     settingsRequests_ = menuBarController_->settingsRequested().connect([this] { process_.settingsWindow().show(); });

@@ -4,7 +4,7 @@
 #include "app/AutomationQueue.h"
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
-#include "search/MenuBarSearchPanel.h"
+#include "search/views/MenuBarSearchPanel.h"
 #include "settings/views/SettingsWindowController.h"
 
 namespace barlo {

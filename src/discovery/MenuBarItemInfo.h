@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <variant>
 
 namespace barlo {
 
@@ -33,6 +34,9 @@ struct MenuBarItemInfo {
     bool isHidden = false;
     // Left of the always-hidden divider.
     bool isAlwaysHidden = false;
+
+    // The icon as pixels, which is how every app's icon comes; else none.
+    const PixelImage* pixelIcon() const { return icon ? std::get_if<PixelImage>(&*icon) : nullptr; }
 
     bool operator==(const MenuBarItemInfo&) const = default;
 };

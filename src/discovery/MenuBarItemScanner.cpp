@@ -152,7 +152,7 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
             raw.items.push_back(
                 {.id = ids[i],
                  .pid = app.pid,
-                 .appName = app.name.value_or(*app.bundleID),
+                 .appName = app.name && !app.name->empty() ? *app.name : *app.bundleID,
                  .frame = frame,
                  .isReachable = isReachable(ax, frame, app.pid),
                  .isDisplayed = true,

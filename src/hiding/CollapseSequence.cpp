@@ -13,12 +13,6 @@ namespace barlo {
 
 namespace {
 
-// The menu bar honoured width W when the divider is at least W − 1 wide and
-// reaches left of its own middle.
-bool honours(const std::optional<Rect>& frame, double width) {
-    return frame && frame->size.width >= width - 1 && frame->minX() < frame->maxX() - width / 2;
-}
-
 // A candidate counts when the divider is as wide as asked and grew to the
 // left by more than half of it.
 bool grewLeft(const std::optional<Rect>& frame, double candidate, const Rect& shown) {
@@ -41,7 +35,25 @@ double CollapseSequence::mainScreenWidth() const {
     return screen ? screen->frame.size.width : fallbackScreenWidth;
 }
 
+double CollapseSequence::barWidth() const {
+    const auto screens = platform_.screens.screens();
+    return screens.empty() ? fallbackScreenWidth : screens.front().frame.size.width;
+}
+
+bool CollapseSequence::canHide(double width) const {
+    return std::isfinite(width) && width > divider_.shownDividerLength() && width <= barWidth();
+}
+
+bool CollapseSequence::honours(const std::optional<Rect>& frame, double width) const {
+    return frame && frame->size.width >= width - 1 && frame->minX() < frame->maxX() - width / 2 && frame->minX() >= 0 &&
+           frame->maxX() <= barWidth();
+}
+
 double CollapseSequence::storeCalibrated(double width, const std::string& key) const {
+    if (!canHide(width)) {
+        log_.error("hidden separator width %{public}f cannot hide anything; not stored", width);
+        return width;
+    }
     calibration_.setWidth(width, key);
     log_.info("hidden separator width %{public}f for %{public}s", width, key);
     return width;
@@ -59,7 +71,10 @@ Task<double> CollapseSequence::computeHiddenWidth(WeakPtr<CollapseSequence> sequ
     }
     const std::string key = self->currentDisplayKey();
     if (const auto stored = self->calibration_.width(key)) {
-        co_return *stored;
+        if (self->canHide(*stored)) {
+            co_return *stored;
+        }
+        self->log_.error("stored hidden width %{public}f cannot hide anything; recalibrating", *stored);
     }
     self->divider_.setDividerLength(self->divider_.shownDividerLength());
     auto startSettle = sleepFor(calibrationStartSettle);
@@ -100,7 +115,14 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
         if (!self || !self->divider_.isCollapsed()) {
             co_return;
         }
-        if (honours(self->divider_.dividerFrame(), width)) {
+        const auto frame = self->divider_.dividerFrame();
+        if (!frame) {
+            // Without a reading nothing can be judged: the width that worked
+            // before stays, and stays stored.
+            self->log_.error("cannot read own separator frame; hidden width %{public}f not verified", width);
+            co_return;
+        }
+        if (self->honours(frame, width)) {
             self->log_.info("hidden: separator width %{public}f", width);
             co_return;
         }
@@ -108,9 +130,18 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
             self->log_.error("hidden width %{public}f rejected; retrying once", width);
         } else if (attempt == 1) {
             self->log_.error("hidden width %{public}f rejected again; recalibrating", width);
-            self->calibration_.removeWidth(self->currentDisplayKey());
-            auto recalibrating = computeHiddenWidth(sequence);
-            width = co_await recalibrating;
+            // The menu bar narrowed the divider to the room it has, which
+            // keeps everything left of it out: that room is the new width. A
+            // calibration from the shown length would put the icons back on
+            // screen while it searches.
+            const double room = std::floor(frame->size.width);
+            if (room < width && frame->minX() >= 0 && self->canHide(room)) {
+                width = self->storeCalibrated(room, self->currentDisplayKey());
+            } else {
+                self->calibration_.removeWidth(self->currentDisplayKey());
+                auto recalibrating = computeHiddenWidth(sequence);
+                width = co_await recalibrating;
+            }
         } else {
             self->log_.error("hidden width %{public}f rejected after recalibration; giving up", width);
             co_return;
@@ -158,7 +189,7 @@ Task<> CollapseSequence::grow(WeakPtr<CollapseSequence> sequence, double current
     self->divider_.setDividerLength(width);
     auto settle = sleepFor(collapseSettle);
     co_await settle;
-    if ((self = stillCollapsing(sequence)) && width > current && honours(self->divider_.dividerFrame(), width)) {
+    if ((self = stillCollapsing(sequence)) && width > current && self->honours(self->divider_.dividerFrame(), width)) {
         self->log_.info("hidden: separator width %{public}f", width);
     }
 }

@@ -45,6 +45,15 @@ public:
 private:
     std::string currentDisplayKey() const;
     double mainScreenWidth() const;
+    // The width of the primary screen, which carries the menu bar.
+    double barWidth() const;
+    // A width can hide something when it is a real length, longer than the
+    // shown divider and no wider than the bar; anything else, stored by an
+    // older run or by hand, would leave the icons on screen.
+    bool canHide(double width) const;
+    // The menu bar honoured `width`: the divider is that wide, grew left of
+    // its own middle, and stands on the bar.
+    bool honours(const std::optional<Rect>& frame, double width) const;
     double storeCalibrated(double width, const std::string& key) const;
     // Alive, still collapsed and not held open.
     static CollapseSequence* stillCollapsing(const WeakPtr<CollapseSequence>& sequence);

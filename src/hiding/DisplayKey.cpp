@@ -3,12 +3,28 @@
 #include "platform/NumberFormat.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace barlo {
 
 namespace {
 
-std::string integerPart(double value) { return formatInteger(static_cast<std::int64_t>(std::trunc(value))); }
+// Truncated toward zero; a size that is not a number reads as 0 and one
+// beyond the integers as their limit, instead of an undefined conversion.
+std::string integerPart(double value) {
+    constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+    if (std::isnan(value)) {
+        return formatInteger(0);
+    }
+    if (value >= static_cast<double>(largest)) {
+        return formatInteger(largest);
+    }
+    if (value <= -static_cast<double>(largest)) {
+        return formatInteger(-largest);
+    }
+    return formatInteger(static_cast<std::int64_t>(std::trunc(value)));
+}
 
 } // namespace
 

@@ -5,7 +5,7 @@
 #include "discovery/ItemLookup.h"
 #include "hiding/HiddenMenuRow.h"
 #include "moving/MenuBarItemMover.h"
-#include "platform/qt/ImageResizing.h"
+#include "platform/ImageResizing.h"
 #include "triggers/HotkeyText.h"
 
 namespace barlo {

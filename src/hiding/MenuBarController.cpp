@@ -36,16 +36,15 @@ Task<std::unique_ptr<SectionHold>> holdingShown(WeakPtr<MenuBarController> contr
 
 MenuBarController::MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
                                      const AXUIElement& ownApplicationElement,
-                                     ItemArrangementStore& itemArrangementStore)
+                                     ItemArrangementStore& itemArrangementStore, std::unique_ptr<DividerGlyph> glyph)
     : preferences(sharedPreferences), calibration(platform.standardUserDefaults), itemIndex(platform),
       platform_(platform), featureTips_(featureTips), ownApplicationElement_(ownApplicationElement),
-      log_(platform.log, "menubar"), hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
-      revealPolicy_(*this, platform, sharedPreferences),
+      log_(platform.log, "menubar"), glyph_(std::move(glyph)), hotkeys_(platform.hotkeys, platform.runLoop),
+      emptyBarTrigger_(platform), revealPolicy_(*this, platform, sharedPreferences),
       collapseSequence_(platform, calibration, static_cast<CollapsingDivider&>(*this)),
       overflowWatch_(*this, platform, collapseSequence_), itemArrangementStore_(itemArrangementStore) {
     const DividerStyle style = preferences.dividerStyle.get();
     separatorItem_ = platform_.statusBar.statusItem(DividerStyles::dividerLength(style));
-    glyph_ = std::make_unique<DividerGlyphView>(style, platform_.runLoop);
     configureDivider();
     connectTriggers();
     observeSystem();
@@ -71,9 +70,7 @@ const SymbolImage& MenuBarController::alwaysHiddenSymbol() {
 void MenuBarController::configureDivider() {
     separatorItem_->setAutosaveName(dividerAutosaveName);
     StatusBarButton& button = separatorItem_->button();
-    glyph_->setParent(button.container());
-    glyph_->layout();
-    glyph_->setVisible(!state_.isHidden);
+    glyph_->attach(button);
     button.setToolTip("Barlo: ⌘-drag icons to the left of this divider to hide them. Click to hide, right-click for "
                       "options.");
     button.setAccessibilityTitle(std::string(dividerTitle));
@@ -199,8 +196,6 @@ double MenuBarController::alwaysHiddenCollapsedWidth() const {
 
 void MenuBarController::applyPreferences() {
     glyph_->setStyle(preferences.dividerStyle.get());
-    glyph_->layout();
-    glyph_->update();
     emptyBarTrigger_.configure(preferences.showOnEmptyClick.get(), preferences.showOnHover.get());
     syncAlwaysHiddenDivider();
     revealPolicy_.syncConditionTriggers();

@@ -8,7 +8,7 @@
 #include "hiding/CalibrationStore.h"
 #include "hiding/CollapseSequence.h"
 #include "hiding/CollapsingDivider.h"
-#include "hiding/DividerGlyphView.h"
+#include "hiding/DividerGlyph.h"
 #include "hiding/HidingState.h"
 #include "hiding/OverflowWatch.h"
 #include "hiding/RevealPolicy.h"
@@ -80,9 +80,10 @@ public:
     // hidden section starts collapsing. `ownApplicationElement` is Barlo's
     // own accessibility element, through which it reads its dividers' frames;
     // `featureTips` learns that search was opened; the item mover, made on
-    // first use, works over `itemArrangementStore`.
+    // first use, works over `itemArrangementStore`; `glyph` is drawn on the divider.
     MenuBarController(Platform& platform, Preferences& sharedPreferences, FeatureTipStore& featureTips,
-                      const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore);
+                      const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore,
+                      std::unique_ptr<DividerGlyph> glyph);
     ~MenuBarController();
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
@@ -93,7 +94,6 @@ public:
     StatusItem& separatorItem() override { return *separatorItem_; }
     // Present exactly while the always-hidden section is on.
     StatusItem* alwaysHiddenItem() { return alwaysHiddenItem_.get(); }
-    DividerGlyphView& glyph() { return *glyph_; }
     bool anythingHidden() const { return state_.anythingHidden(alwaysHiddenItem_ != nullptr); }
     const Logger& log() const { return log_; }
     Platform& platform() { return platform_; }
@@ -197,7 +197,7 @@ private:
     const AXUIElement& ownApplicationElement_;
     Logger log_;
     std::shared_ptr<StatusItem> separatorItem_;
-    std::unique_ptr<DividerGlyphView> glyph_;
+    std::unique_ptr<DividerGlyph> glyph_;
     HidingState state_;
     std::shared_ptr<StatusItem> alwaysHiddenItem_;
     bool isRunning_ = false;

@@ -2,7 +2,8 @@
 
 #include "platform/InputEvent.h"
 
-#include <QString>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <array>
 #include <limits>
@@ -56,6 +57,11 @@ std::optional<std::string_view> lookUp(const std::array<KeyText, 21>& table, std
 
 constexpr std::string_view unknownKey = "?";
 
+std::string upperCase(const std::string& text) {
+    std::string upper;
+    return icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+}
+
 } // namespace
 
 std::string keyName(std::uint32_t keyCode, const KeyboardLayout& layout) {
@@ -66,7 +72,7 @@ std::string keyName(std::uint32_t keyCode, const KeyboardLayout& layout) {
     if (keyCode <= std::numeric_limits<std::uint16_t>::max()) {
         const auto typed = layout.translate(static_cast<std::uint16_t>(keyCode));
         if (typed && !typed->empty()) {
-            return QString::fromStdString(*typed).toUpper().toStdString();
+            return upperCase(*typed);
         }
     }
     return std::string(unknownKey);
@@ -86,11 +92,14 @@ std::optional<std::string> menuKeyEquivalent(std::uint32_t keyCode, const Keyboa
     if (const auto equivalent = lookUp(keyEquivalents, keyCode)) {
         return std::string(*equivalent);
     }
-    const QString name = QString::fromStdString(keyName(keyCode, layout));
-    if (name.size() != 1 || name == QString::fromUtf8(unknownKey.data(), unknownKey.size())) {
+    const std::string name = keyName(keyCode, layout);
+    icu::UnicodeString character = icu::UnicodeString::fromUTF8(name);
+    // One character as the platform counts them: a UTF-16 unit.
+    if (character.length() != 1 || name == unknownKey) {
         return std::nullopt;
     }
-    return name.toLower().toStdString();
+    std::string lower;
+    return character.toLower(icu::Locale::getRoot()).toUTF8String(lower);
 }
 
 void presentHotkey(MenuItem& item, const std::optional<Hotkey>& hotkey, const KeyboardLayout& layout) {

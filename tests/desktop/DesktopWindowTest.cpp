@@ -169,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](sim::SimMac& mac) {
                                  mac.user().moveTo({300, 400});
                              }},
-                      Change{"MenuBarTurnsDark",
-                             [](sim::SimMac& mac) { mac.menuBar().setAppearance(sim::MenuBarAppearance::dark); }},
+                      Change{"MenuBarTurnsDark", [](sim::SimMac& mac) { mac.appearance().set(Appearance::dark); }},
                       Change{"DisplayConnects",
                              [](sim::SimMac& mac) {
                                  mac.screens().connect({1920, 1080});

@@ -108,7 +108,7 @@ TEST_F(ScreenPainterTest, VisibleOpaqueWindowsShowTheirContentAndTransparentOnes
 TEST_F(ScreenPainterTest, TheMenuBarFollowsTheAppearance) {
     const auto lightness = [this] { return qGray(screenshot().pixel(700, 3)); };
     const int light = lightness();
-    mac->menuBar().setAppearance(sim::MenuBarAppearance::dark);
+    mac->appearance().set(Appearance::dark);
     EXPECT_GT(light, 200);
     EXPECT_LT(lightness(), 80);
 }

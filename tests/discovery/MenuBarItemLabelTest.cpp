@@ -1,4 +1,4 @@
-#include "discovery/MenuBarItemLabel.h"
+#include "discovery/views/MenuBarItemLabel.h"
 #include "platform/sim/processes/AppIcon.h"
 #include "sim/MenuBarFixture.h"
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -199,14 +200,16 @@ TEST_F(MenuBarItemScannerTest, ItemsCarryTheirAppsNameOrBundleIDAndIcon) {
     const pid_t named = launch("com.example.named", {{.title = "A", .length = 20}, {.title = "B", .length = 20}},
                                {.name = "Named App", .icon = icon});
     const pid_t unnamed = launch("com.example.unnamed", {{.title = "C", .length = 20}});
+    const pid_t blank = launch("com.example.blank", {{.title = "D", .length = 20}}, {.name = ""});
+    const std::map<pid_t, std::string> appNames{
+        {named, "Named App"}, {unnamed, "com.example.unnamed"}, {blank, "com.example.blank"}};
 
     const auto result = scan();
 
-    ASSERT_EQ(result.items.size(), 3U);
+    ASSERT_EQ(result.items.size(), 4U);
     for (const MenuBarItemInfo& item : result.items) {
         const bool isNamed = item.id.bundleID == "com.example.named";
-        EXPECT_EQ(item.pid, isNamed ? named : unnamed);
-        EXPECT_EQ(item.appName, isNamed ? "Named App" : "com.example.unnamed");
+        EXPECT_EQ(item.appName, appNames.at(item.pid)) << "an empty name is no name";
         EXPECT_EQ(item.icon, isNamed ? std::optional<PlatformImage>(icon) : std::nullopt);
     }
 }

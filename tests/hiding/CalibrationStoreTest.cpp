@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -75,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(Arrangements, DisplayKeys,
                                            DisplayKeyCase{"fractionsTruncateTowardZero",
                                                           {{{0, 0}, {1440.9, 900.5}}, {{-1920.7, 0}, {1920.7, 1080}}},
                                                           "1440x900@0|1920x1080@-1920"},
-                                           DisplayKeyCase{"noScreen", {}, ""}),
+                                           DisplayKeyCase{"noScreen", {}, ""},
+                                           DisplayKeyCase{
+                                               "sizesThatAreNoNumbers",
+                                               {{{0, 0}, {NAN, HUGE_VAL}}, {{-HUGE_VAL, 0}, {1e30, 10}}},
+                                               "0x9223372036854775807@0|9223372036854775807x10@-9223372036854775807"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

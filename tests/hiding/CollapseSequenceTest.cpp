@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ constexpr double leavesRoomFor354 = 600;
 constexpr double roomLeftByWideItem = 354;
 // An item that leaves the divider 100 points: less than the smallest candidate, 120.
 constexpr double leavesRoomFor100 = 854;
+// Less room than even the shown divider (22 points) takes.
+constexpr double leavesRoomFor10 = 944;
 
 using CollapseSequenceTest = ControllerFixture;
 
@@ -88,6 +91,7 @@ struct RejectionCase {
     std::optional<double> stored;
     std::vector<std::string> lines;
     double finalLength;
+    std::optional<double> storedAfter;
 };
 
 class CollapseRejections : public ControllerFixture, public ::testing::WithParamInterface<RejectionCase> {};
@@ -105,6 +109,7 @@ TEST_P(CollapseRejections, AreRetriedOnceThenRecalibratedThenGivenUp) {
 
     EXPECT_EQ(logLines(), GetParam().lines);
     EXPECT_DOUBLE_EQ(c.separatorItem().length(), GetParam().finalLength) << "keeps the last width set";
+    EXPECT_EQ(CalibrationStore(defaults()).width(key()), GetParam().storedAfter);
     EXPECT_TRUE(c.state().isHidden);
 }
 
@@ -116,11 +121,18 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       std::nullopt,
                       {"error: cannot read own separator frame; falling back",
-                       "error: hidden width 302.400000 rejected; retrying once",
-                       "error: hidden width 302.400000 rejected again; recalibrating",
-                       "error: cannot read own separator frame; falling back",
-                       "error: hidden width 302.400000 rejected after recalibration; giving up"},
-                      302.4},
+                       "error: cannot read own separator frame; hidden width 302.400000 not verified"},
+                      302.4,
+                      std::nullopt},
+        // Access taken away after a calibration: the width that worked is
+        // neither judged nor forgotten.
+        RejectionCase{"withoutAccessibilityTheStoredWidthStays",
+                      false,
+                      leavesRoomFor354,
+                      roomLeftByWideItem,
+                      {"error: cannot read own separator frame; hidden width 354.000000 not verified"},
+                      roomLeftByWideItem,
+                      roomLeftByWideItem},
         RejectionCase{"storedWidthNoLongerFits",
                       true,
                       leavesRoomFor354,
@@ -129,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "error: hidden width 483.000000 rejected again; recalibrating",
                        "info: hidden separator width 354.000000 for 1512x982@0",
                        "info: hidden: separator width 354.000000"},
+                      roomLeftByWideItem,
                       roomLeftByWideItem},
+        // The narrowed divider tells the room: it becomes the width.
         RejectionCase{"noCandidateFits",
                       true,
                       leavesRoomFor100,
@@ -137,10 +151,55 @@ INSTANTIATE_TEST_SUITE_P(
                       {"info: event tap installed", "info: hidden separator width 120.000000 for 1512x982@0",
                        "error: hidden width 120.000000 rejected; retrying once",
                        "error: hidden width 120.000000 rejected again; recalibrating",
+                       "info: hidden separator width 100.000000 for 1512x982@0",
+                       "info: hidden: separator width 100.000000"},
+                      100,
+                      100},
+        // Less room than the shown divider: nothing to take from the frame.
+        RejectionCase{"noRoomAtAll",
+                      true,
+                      leavesRoomFor10,
+                      std::nullopt,
+                      {"info: event tap installed", "info: hidden separator width 120.000000 for 1512x982@0",
+                       "error: hidden width 120.000000 rejected; retrying once",
+                       "error: hidden width 120.000000 rejected again; recalibrating",
                        "info: hidden separator width 120.000000 for 1512x982@0",
                        "error: hidden width 120.000000 rejected after recalibration; giving up"},
+                      120,
                       120}),
     CaseName());
+
+struct UselessStoredWidth {
+    const char* name;
+    double stored;
+    const char* logged;
+};
+
+class UselessStoredWidths : public ControllerFixture, public ::testing::WithParamInterface<UselessStoredWidth> {};
+
+// A width that cannot push anything out (hand-written, or left by an older
+// run) is never set: the collapse calibrates and replaces it.
+TEST_P(UselessStoredWidths, AreRecalibratedNotUsed) {
+    launchAppRightOfTheDivider(leavesRoomFor354);
+    CalibrationStore(defaults()).setWidth(GetParam().stored, key());
+    MenuBarController& c = startController();
+    loop().fastForwardBy(untilCollapseSettles());
+
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"info: event tap installed",
+                                                    std::string("error: stored hidden width ") + GetParam().logged +
+                                                        " cannot hide anything; recalibrating",
+                                                    "info: hidden separator width 354.000000 for 1512x982@0",
+                                                    "info: hidden: separator width 354.000000"}));
+    EXPECT_EQ(CalibrationStore(defaults()).width(key()), roomLeftByWideItem);
+    EXPECT_EQ(frameOf(c.separatorItem()).size.width, roomLeftByWideItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UselessStoredWidths,
+                         ::testing::Values(UselessStoredWidth{"negative", -100, "-100.000000"},
+                                           UselessStoredWidth{"shorterThanTheShownDivider", 5, "5.000000"},
+                                           UselessStoredWidth{"widerThanTheBar", 1e9, "1000000000.000000"},
+                                           UselessStoredWidth{"infinite", HUGE_VAL, "inf"}),
+                         CaseName());
 
 TEST_F(CollapseSequenceTest, TheFallbackWidthIsNotStored) {
     mac->accessibility().setTrusted(false);

@@ -2,6 +2,7 @@
 
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
+#include "hiding/views/DividerGlyphView.h"
 #include "platform/core/Sleep.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
@@ -84,9 +85,11 @@ protected:
     }
     // Creates the controller; its first collapse starts on the next turn.
     MenuBarController& startController() {
-        controller =
-            std::make_unique<MenuBarController>(services().platform(), process().preferences(), process().featureTips(),
-                                                process().ownApplicationElement(), process().itemArrangementStore());
+        auto view = std::make_unique<DividerGlyphView>(loop());
+        glyph = view.get();
+        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
+                                                         process().featureTips(), process().ownApplicationElement(),
+                                                         process().itemArrangementStore(), std::move(view));
         recordRequests(*controller);
         return *controller;
     }
@@ -170,6 +173,8 @@ protected:
     std::unique_ptr<sim::SimMac> mac = sim::SimMac::onVirtualTime(home.path());
     RunningBarlo running;
     std::unique_ptr<MenuBarController> controller;
+    // The glyph view the controller was given, as the process gives it.
+    DividerGlyphView* glyph = nullptr;
     // Every request of search, settings or the menu, in order.
     std::vector<std::string> calls;
     // The "isHidden" of every hiding notification, in order.

@@ -20,7 +20,7 @@ TEST_F(ControllerTest, CreationEndsRunningAndCollapsed) {
     EXPECT_TRUE(calls.empty()) << "creation asks nothing of the windows above";
     EXPECT_TRUE(c.isRunning());
     EXPECT_EQ(c.state(), (HidingState{.isHidden = true, .showsAll = false}));
-    EXPECT_TRUE(c.glyph().isHidden());
+    EXPECT_TRUE(glyph->isHidden());
     EXPECT_FALSE(c.alwaysHiddenItem());
 
     loop().fastForwardBy(untilCollapseSettles());
@@ -41,7 +41,7 @@ TEST_F(ControllerTest, TheSeparatorIsConfiguredAsTheDivider) {
                                 "right-click for options.");
     EXPECT_EQ(mac->menuBar().statusArea().placement(idOf(c.separatorItem()))->title, "Barlo divider");
     EXPECT_EQ(button.accessibilityHelp(), "Click to hide or show menu bar items to the left of the divider.");
-    EXPECT_EQ(c.glyph().parentWidget(), button.container());
+    EXPECT_EQ(glyph->parentWidget(), button.container());
 
     ASSERT_EQ(button.accessibilityCustomActions().size(), 1U);
     EXPECT_EQ(button.accessibilityCustomActions()[0].name, "Barlo options");
@@ -251,11 +251,11 @@ TEST_F(ControllerTest, AStyleChangeWhileCollapsedRestylesTheHiddenGlyphButKeepsT
     const double collapsedLength = c.separatorItem().length();
 
     preferences().dividerStyle.set(DividerStyle::dot);
-    EXPECT_NE(c.glyph().style(), DividerStyle::dot) << "never inside the change";
+    EXPECT_NE(glyph->style(), DividerStyle::dot) << "never inside the change";
     loop().runUntilIdle();
 
-    EXPECT_EQ(c.glyph().style(), DividerStyle::dot);
-    EXPECT_TRUE(c.glyph().isHidden());
+    EXPECT_EQ(glyph->style(), DividerStyle::dot);
+    EXPECT_TRUE(glyph->isHidden());
     EXPECT_EQ(c.separatorItem().length(), collapsedLength);
 }
 
@@ -263,13 +263,13 @@ TEST_F(ControllerTest, AStyleChangeWhileShownResizesTheDividerAndItsGlyphAtOnce)
     MenuBarController& c = startCollapsed();
     c.toggle();
     loop().fastForwardBy(untilGlyphFadedIn);
-    ASSERT_EQ(c.glyph().geometry(), QRect(0, 0, 22, 24));
+    ASSERT_EQ(glyph->geometry(), QRect(0, 0, 22, 24));
 
     preferences().dividerStyle.set(DividerStyle::dot);
     loop().runUntilIdle();
 
     EXPECT_EQ(c.separatorItem().length(), 10);
-    EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24));
+    EXPECT_EQ(glyph->geometry(), QRect(0, 0, 10, 24));
 }
 
 TEST_F(ControllerTest, OpenSearchAsksForTheSearchPanel) {
@@ -293,12 +293,12 @@ TEST_F(ControllerTest, AScreenChangeAppliesTheStateOnALaterTurn) {
     MenuBarController& c = startCollapsed();
     c.toggle();
     loop().fastForwardBy(untilGlyphFadedIn);
-    ASSERT_FALSE(c.glyph().isHidden());
+    ASSERT_FALSE(glyph->isHidden());
 
     mac->screens().connect({2560, 1440});
-    EXPECT_FALSE(c.glyph().isHidden()) << "not inside the notification";
+    EXPECT_FALSE(glyph->isHidden()) << "not inside the notification";
     loop().runUntilIdle();
-    EXPECT_TRUE(c.glyph().isHidden()) << "applyState hides the glyph until the divider has shrunk";
+    EXPECT_TRUE(glyph->isHidden()) << "applyState hides the glyph until the divider has shrunk";
 }
 
 Task<> startWorkingWhenHeld(WeakPtr<MenuBarController> controller, bool* started) {

@@ -1,8 +1,8 @@
 #include "ControllerFixture.h"
 
 #include "platform/qt/SymbolPainter.h"
-#include "platform/sim/menubar/MenuBarAppearance.h"
-#include "search/MenuBarSearchView.h"
+#include "platform/qt/SystemStyle.h"
+#include "search/views/MenuBarSearchView.h"
 
 #include <QImage>
 #include <QWidget>
@@ -61,13 +61,13 @@ protected:
 
 struct AppearanceCase {
     const char* name;
-    sim::MenuBarAppearance appearance;
+    Appearance appearance;
 };
 
 class GlyphColours : public DividerGlyphTest, public ::testing::WithParamInterface<AppearanceCase> {};
 
 TEST_P(GlyphColours, TheGlyphIsDrawnInTheLabelColourInTheRightHandEndOfTheButton) {
-    mac->menuBar().setAppearance(GetParam().appearance);
+    mac->appearance().set(GetParam().appearance);
     MenuBarController& c = showAndFadeIn();
     const int width = static_cast<int>(frameOf(c.separatorItem()).size.width);
 
@@ -76,17 +76,17 @@ TEST_P(GlyphColours, TheGlyphIsDrawnInTheLabelColourInTheRightHandEndOfTheButton
     ASSERT_TRUE(drawn);
     EXPECT_GE(drawn->bounds.left(), width - 22);
     // The label colour is translucent: a template tinted with it keeps that alpha.
-    EXPECT_EQ(drawn->colour, QColor::fromRgba(mac->menuBar().labelColor()));
+    EXPECT_EQ(drawn->colour, SystemStyle::colours(GetParam().appearance).menuBarLabel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, GlyphColours,
-                         ::testing::Values(AppearanceCase{"darkOnALightMenuBar", sim::MenuBarAppearance::light},
-                                           AppearanceCase{"lightOnADarkMenuBar", sim::MenuBarAppearance::dark}),
+                         ::testing::Values(AppearanceCase{"darkOnALightMenuBar", Appearance::light},
+                                           AppearanceCase{"lightOnADarkMenuBar", Appearance::dark}),
                          CaseName());
 
 TEST_F(DividerGlyphTest, TheGlyphFollowsAChangeOfAppearance) {
     showAndFadeIn();
-    mac->menuBar().setAppearance(sim::MenuBarAppearance::dark);
+    mac->appearance().set(Appearance::dark);
     EXPECT_GT(drawnInDivider()->colour.lightness(), 200);
 }
 
@@ -96,13 +96,13 @@ TEST_F(DividerGlyphTest, NothingIsDrawnWhileCollapsed) {
 }
 
 TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentredInIt) {
-    MenuBarController& c = showAndFadeIn();
-    ASSERT_EQ(c.glyph().geometry().left(), 0) << "22 points before the right end of a 22-point button";
+    showAndFadeIn();
+    ASSERT_EQ(glyph->geometry().left(), 0) << "22 points before the right end of a 22-point button";
 
     preferences().dividerStyle.set(DividerStyle::dot);
     loop().fastForwardBy(untilGlyphFadedIn);
 
-    EXPECT_EQ(c.glyph().geometry(), QRect(0, 0, 10, 24)) << "10 points before the right end of a 10-point button";
+    EXPECT_EQ(glyph->geometry(), QRect(0, 0, 10, 24)) << "10 points before the right end of a 10-point button";
     const auto drawn = drawnInDivider();
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->bounds, QRect(2, 9, 6, 6));
@@ -111,7 +111,7 @@ TEST_F(DividerGlyphTest, SwitchingToTheDotMovesTheGlyphAndDrawsASixPointDotCentr
 TEST_F(DividerGlyphTest, TheGlyphStaysAtTheRightEndWhenTheButtonWidens) {
     MenuBarController& c = showAndFadeIn();
     c.separatorItem().setLength(100);
-    EXPECT_EQ(c.glyph().geometry(), QRect(78, 0, 22, 24));
+    EXPECT_EQ(glyph->geometry(), QRect(78, 0, 22, 24));
 }
 
 TEST_F(DividerGlyphTest, TheGlyphFadesInAfterTheSectionIsShown) {
@@ -119,12 +119,12 @@ TEST_F(DividerGlyphTest, TheGlyphFadesInAfterTheSectionIsShown) {
     c.toggle();
 
     loop().fastForwardBy(MenuBarController::glyphFadeInDelay - seconds(0.01));
-    EXPECT_TRUE(c.glyph().isHidden());
+    EXPECT_TRUE(glyph->isHidden());
     loop().fastForwardBy(seconds(0.02));
-    EXPECT_FALSE(c.glyph().isHidden());
-    EXPECT_LT(c.glyph().alphaValue(), 0.5);
+    EXPECT_FALSE(glyph->isHidden());
+    EXPECT_LT(glyph->alphaValue(), 0.5);
     loop().fastForwardBy(DividerGlyphView::fadeInDuration);
-    EXPECT_EQ(c.glyph().alphaValue(), 1.0);
+    EXPECT_EQ(glyph->alphaValue(), 1.0);
 }
 
 TEST_F(DividerGlyphTest, AFadeInDueAfterTheSectionCollapsedAgainDoesNothing) {
@@ -132,7 +132,7 @@ TEST_F(DividerGlyphTest, AFadeInDueAfterTheSectionCollapsedAgainDoesNothing) {
     c.toggle();
     c.toggle();
     loop().fastForwardBy(untilGlyphFadedIn);
-    EXPECT_TRUE(c.glyph().isHidden());
+    EXPECT_TRUE(glyph->isHidden());
 }
 
 // Every symbol a view of Barlo names, with the width of the view it stands in.

@@ -177,6 +177,34 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
 // gives it its room back later: it grows wider while its left edge moves
 // left. Only the system's overflow opening, which moves it at its full
 // width, reveals.
+// Apps with long and short menus take turns in front while the section is
+// shown and collapsed again: each collapse meets a stored width that the room
+// no longer honours. Sampled every 0.05 s after each collapse, no icon of the
+// hidden section is ever on screen, not even while the width is recalibrated.
+TEST_F(OverflowWatchFixture, SwitchingBetweenLongAndShortMenusNeverShowsAHiddenIcon) {
+    constexpr Duration sampleInterval = seconds(0.05);
+    MenuBarController& c = collapseWithHiddenIcons();
+    const pid_t longMenus =
+        mac->launchApplication({.bundleIdentifier = "com.example.ledger",
+                                .localizedName = "Ledger Accounts",
+                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format", "Arrange",
+                                               "Tools", "Data", "Window", "Help"}});
+    const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
+    for (int round = 0; round < 6; ++round) {
+        mac->applications().activate(round % 2 == 0 ? longMenus : shortMenus);
+        loop().fastForwardBy(2 * OverflowWatchCadence::slowInterval);
+        c.toggle();
+        c.toggle();
+        for (Duration waited{0}; waited < untilCollapseSettles() + OverflowWatchCadence::slowInterval;
+             waited += sampleInterval) {
+            loop().fastForwardBy(sampleInterval);
+            ASSERT_TRUE(onlyTheRightSideIsReachable())
+                << "round " << round << ", " << toSeconds(waited + sampleInterval) << " s after collapsing";
+        }
+        ASSERT_EQ(c.state(), collapsed);
+    }
+}
+
 struct RoomCase {
     const char* name;
     bool alwaysHiddenOnly;

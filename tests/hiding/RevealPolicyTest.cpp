@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,10 @@ TEST_P(NoRehideTimer, Runs) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoRehideTimer,
                          ::testing::Values(TimerCase{"whenDisabled", false, 5}, TimerCase{"withDelayZero", true, 0},
-                                           TimerCase{"withNegativeDelay", true, -3}),
+                                           TimerCase{"withNegativeDelay", true, -3},
+                                           TimerCase{"withADelayBeyondTheClock", true, 1e10},
+                                           TimerCase{"withAnInfiniteDelay", true, HUGE_VAL},
+                                           TimerCase{"withADelayThatIsNoNumber", true, NAN}),
                          CaseName());
 
 TEST_F(RevealPolicyTest, ChangingTheDelayLeavesARunningTimerAloneAndTheNextApplyStateUsesIt) {

@@ -2,6 +2,7 @@
 
 #include "discovery/MenuBarItemScanner.h"
 #include "hiding/MenuBarController.h"
+#include "hiding/views/DividerGlyphView.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
@@ -162,7 +163,8 @@ private:
         running.startWithoutEntry(*mac);
         controller = std::make_unique<MenuBarController>(
             platform(), running.process()->preferences(), running.process()->featureTips(),
-            running.process()->ownApplicationElement(), running.process()->itemArrangementStore());
+            running.process()->ownApplicationElement(), running.process()->itemArrangementStore(),
+            std::make_unique<DividerGlyphView>(loop()));
         loop().fastForwardBy(testing::untilCollapseSettles());
         return *controller;
     }

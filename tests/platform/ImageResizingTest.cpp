@@ -1,8 +1,9 @@
-#include "platform/qt/ImageResizing.h"
+#include "platform/ImageResizing.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace barlo {
 namespace {
@@ -28,6 +29,22 @@ TEST(ImageResizing, PixelsAreResampledToTheNewSizeKeepingWhereColoursStand) {
     ASSERT_EQ(resized.pixels.size(), 256U);
     EXPECT_EQ(resized.pixels[16 * 8 + 2], red);
     EXPECT_EQ(resized.pixels[16 * 8 + 13], blue);
+}
+
+TEST(ImageResizing, ShrinkingBlendsThePixelsEachNewPixelCovers) {
+    constexpr std::uint32_t opaqueWhite = 0xffffffff;
+    constexpr std::uint32_t transparent = 0x00000000;
+    const auto resized = std::get<PixelImage>(resizedCopy(halves(2, 2, opaqueWhite, transparent), {1, 1}));
+    ASSERT_EQ(resized.pixels.size(), 1U);
+    EXPECT_EQ(resized.pixels[0], 0x80808080U) << "half covered, premultiplied";
+}
+
+TEST(ImageResizing, EnlargingRepeatsTheNearestPixel) {
+    constexpr std::uint32_t red = 0xffff0000;
+    constexpr std::uint32_t blue = 0xff0000ff;
+    const auto resized = std::get<PixelImage>(resizedCopy(halves(2, 1, red, blue), {4, 2}));
+    const std::vector<std::uint32_t> expected{red, red, blue, blue, red, red, blue, blue};
+    EXPECT_EQ(resized.pixels, expected);
 }
 
 TEST(ImageResizing, ASymbolTakesTheSizeAsItsPointSize) {

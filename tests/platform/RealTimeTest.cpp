@@ -1,6 +1,7 @@
 // The real-time loop and the threaded executor, on real time and real
 // threads. No timing is asserted beyond what causality guarantees; speed is
 // measured in bench/.
+#include "platform/core/DrainingBackgroundExecutor.h"
 #include "platform/core/InBackground.h"
 #include "platform/core/Sleep.h"
 #include "platform/core/ThreadBackgroundExecutor.h"
@@ -92,6 +93,36 @@ TEST(ThreadBackgroundExecutor, CancelledTaskIgnoresALateResult) {
     loop.postAt(loop.monotonicNow() + 400ms, [&] { settled = true; });
     runUntil([&] { return settled; });
     EXPECT_FALSE(results.has_value());
+}
+
+// A process that ends while its job still waits on a slow app: the job must
+// be over before the process's services go, or it reads freed memory.
+TEST(DrainingBackgroundExecutor, EndingWaitsForTheJobsStillRunning) {
+    QtRunLoop loop;
+    ThreadBackgroundExecutor machine(loop);
+    std::atomic<int> finished{0};
+    {
+        DrainingBackgroundExecutor process(machine);
+        for (int job = 0; job < 3; ++job) {
+            process.submit(
+                [&finished] {
+                    background::spend(100ms);
+                    finished.fetch_add(1);
+                },
+                [] {});
+        }
+    }
+    EXPECT_EQ(finished.load(), 3);
+}
+
+TEST(DrainingBackgroundExecutor, CompletionsStillArriveOnTheMainLoop) {
+    QtRunLoop loop;
+    ThreadBackgroundExecutor machine(loop);
+    DrainingBackgroundExecutor process(machine);
+    std::thread::id completedOn;
+    process.submit([] { background::spend(1ms); }, [&] { completedOn = std::this_thread::get_id(); });
+    runUntil([&] { return completedOn != std::thread::id{}; });
+    EXPECT_EQ(completedOn, std::this_thread::get_id());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/DateFormat.h"
 #include "platform/GeometryFormat.h"
+#include "platform/core/Time.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -33,6 +35,28 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"leftOfThePrimary", {{-1920, -98}, {1920, 1080}}, "{{-1920, -98}, {1920, 1080}}"},
                       RectCase{"tenth", {{0.1, 0}, {0, 0}}, "{{0.10000000000000001, 0}, {0, 0}}"}),
     testing::CaseName());
+
+struct SecondsCase {
+    std::string name;
+    double seconds;
+    Duration expected;
+};
+
+void PrintTo(const SecondsCase& secondsCase, std::ostream* out) { *out << secondsCase.name; }
+
+class SecondsToDuration : public ::testing::TestWithParam<SecondsCase> {};
+
+// Stored delays reach this conversion unchecked: none may be undefined.
+TEST_P(SecondsToDuration, SaturatesWhatNoDurationHolds) { EXPECT_EQ(seconds(GetParam().seconds), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondsToDuration,
+                         ::testing::Values(SecondsCase{"quarter", 0.25, std::chrono::milliseconds(250)},
+                                           SecondsCase{"negative", -2, std::chrono::seconds(-2)},
+                                           SecondsCase{"beyondTheClock", 1e10, longestDuration},
+                                           SecondsCase{"infinite", HUGE_VAL, longestDuration},
+                                           SecondsCase{"negativeInfinite", -HUGE_VAL, -longestDuration},
+                                           SecondsCase{"notANumber", NAN, Duration::zero()}),
+                         testing::CaseName());
 
 TEST(DateDescription, WritesUtcToTheSecond) {
     namespace c = std::chrono;

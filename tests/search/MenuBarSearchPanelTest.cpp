@@ -1,4 +1,4 @@
-#include "search/MenuBarSearchPanel.h"
+#include "search/views/MenuBarSearchPanel.h"
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
 #include "platform/sim/menubar/SimStatusItem.h"
@@ -238,7 +238,7 @@ TEST_F(SearchPanelTest, WithoutThePermissionItShowsTheMessageAndItsButtonAsks) {
     open();
     type({keyZ});
     EXPECT_NE(
-        visible<QLabel>(QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons.")),
+        visible<QLabel>(QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps' icons.")),
         nullptr);
     EXPECT_EQ(visible<QLabel>("No matching items"), nullptr);
     QPushButton* grant = visible<QPushButton>(QString::fromUtf8("Grant Access…"));

@@ -1,5 +1,5 @@
 #include "platform/qt/SystemStyle.h"
-#include "search/MenuBarSearchPanel.h"
+#include "search/views/MenuBarSearchPanel.h"
 #include "settings/FeatureTipStore.h"
 #include "settings/SettingsWindowFixture.h"
 #include "triggers/HotkeyManager.h"
@@ -88,7 +88,7 @@ TEST_F(FeatureTipsPaneTest, ATakenShortcutShowsTheRedMessageAndStoresNothing) {
     click(QString::fromUtf8("Use ⌃⌥⌘M"));
     QWidget* message = find(takenMessage);
     ASSERT_NE(message, nullptr);
-    EXPECT_EQ(message->palette().color(QPalette::WindowText), SystemStyle::systemRed());
+    EXPECT_EQ(message->palette().color(QPalette::WindowText), SystemStyle::coloursOf(*message).red);
     EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
     EXPECT_FALSE(services().platform().standardUserDefaults.objectForKey("toggleHotkey"));
     EXPECT_EQ(tips().front(), shortcutTip);

@@ -138,22 +138,5 @@ TEST_F(MenuBarPictureTest, MarksNarrowedOverflowedOffBarUntitledAndExpandedItems
     EXPECT_EQ(picture(), menus + "« [Divider]~ [(com.example.untitled)] [A] [Input] [Clock] [Left]^ | off: [Off]");
 }
 
-using MenuBarAppearanceTest = MenuBarFixture;
-
-TEST_F(MenuBarAppearanceTest, TheLabelColourFollowsTheAppearanceAndContrastsWithTheBar) {
-    const auto brightness = [](std::uint32_t argb) {
-        return (argb & 0xFFU) + ((argb >> 8) & 0xFFU) + ((argb >> 16) & 0xFFU);
-    };
-    EXPECT_EQ(mac->menuBar().appearance(), MenuBarAppearance::light);
-    const std::uint32_t onLight = mac->menuBar().labelColor();
-
-    mac->menuBar().setAppearance(MenuBarAppearance::dark);
-    const std::uint32_t onDark = mac->menuBar().labelColor();
-
-    EXPECT_LT(brightness(onLight), 3U * 0x40U);
-    EXPECT_GT(brightness(onDark), 3U * 0xC0U);
-    EXPECT_EQ(onLight >> 24, onDark >> 24) << "the same opacity";
-}
-
 } // namespace
 } // namespace barlo::sim

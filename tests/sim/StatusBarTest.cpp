@@ -1,5 +1,6 @@
 #include "MenuBarFixture.h"
 
+#include "platform/qt/SystemStyle.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
 
@@ -152,16 +153,17 @@ TEST_F(StatusBarTest, EveryLayoutThatChangesTheContainersSizeSendsItAResizeEvent
     EXPECT_EQ(counter.resizes, 1);
 }
 
-TEST_F(StatusBarTest, TheContainersTextColourIsTheLabelColourOfTheMenuBarsAppearance) {
+TEST_F(StatusBarTest, TheContainersTextColourIsTheMenuBarLabelOfTheSystemAppearance) {
     const auto item = statusBar().statusItem(22);
     const auto textColour = [&item] { return item->button().container()->palette().color(QPalette::WindowText); };
-    ASSERT_NE(labelColor(MenuBarAppearance::light), labelColor(MenuBarAppearance::dark));
+    const QColor onLight = SystemStyle::colours(Appearance::light).menuBarLabel;
+    const QColor onDark = SystemStyle::colours(Appearance::dark).menuBarLabel;
+    ASSERT_NE(onLight, onDark);
 
-    EXPECT_EQ(textColour().rgba(), labelColor(MenuBarAppearance::light));
-    mac->menuBar().setAppearance(MenuBarAppearance::dark);
-    EXPECT_EQ(textColour().rgba(), labelColor(MenuBarAppearance::dark));
-    EXPECT_EQ(statusBar().statusItem(30)->button().container()->palette().color(QPalette::WindowText).rgba(),
-              labelColor(MenuBarAppearance::dark))
+    EXPECT_EQ(textColour(), onLight);
+    mac->appearance().set(Appearance::dark);
+    EXPECT_EQ(textColour(), onDark);
+    EXPECT_EQ(statusBar().statusItem(30)->button().container()->palette().color(QPalette::WindowText), onDark)
         << "a new item starts with the current appearance";
 }
 

@@ -1,6 +1,9 @@
 #include "InputFixture.h"
 
+#include "platform/qt/SystemStyle.h"
+
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace barlo::sim {
@@ -243,6 +247,25 @@ TEST_F(WindowsTest, TheContainerIsNeverAWindowOnScreen) {
     EXPECT_TRUE(window->contentContainer()->testAttribute(Qt::WA_DontShowOnScreen));
     EXPECT_TRUE(window->contentContainer()->isVisible()) << "shown off screen, so that its widgets lay out";
     EXPECT_EQ(window->contentContainer()->size(), QSize(300, 200));
+}
+
+TEST_F(WindowsTest, TheContainerFollowsTheSystemAppearanceWhileOnScreen) {
+    const auto window = shownWindow({{100, 500}, {300, 200}});
+    auto* label = new QLabel("Text", window->contentContainer());
+    const auto colours = [](const QWidget& widget) {
+        return std::pair(widget.palette().color(QPalette::Window), widget.palette().color(QPalette::WindowText));
+    };
+    const auto expected = [](Appearance appearance) {
+        const SystemColours& system = SystemStyle::colours(appearance);
+        return std::pair(system.windowBackground, system.primaryLabel);
+    };
+    EXPECT_EQ(colours(*label), expected(Appearance::light));
+
+    mac->appearance().set(Appearance::dark);
+    EXPECT_EQ(colours(*label), expected(Appearance::dark)) << "what the window hosts inherits the change";
+    EXPECT_EQ(colours(*windows().createWindow({{0, 0}, {10, 10}}, fullSize)->contentContainer()),
+              expected(Appearance::dark))
+        << "a new window starts in the current appearance";
 }
 
 TEST_F(WindowsTest, TheKeyWindowsScreenIsTheMainScreen) {

@@ -49,7 +49,7 @@ void ScreenPainter::paint(QPainter& painter) const {
     }
     const double width = primary->frame.size.width;
     const double height = primary->frame.size.height;
-    const ScreenPalette palette = ScreenPalette::of(mac_.menuBar().appearance());
+    const ScreenPalette palette = ScreenPalette::of(mac_.appearance().current());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 

@@ -1,29 +1,31 @@
 #include "desktop/painter/ScreenPalette.h"
 
+#include "platform/qt/SystemStyle.h"
+
 namespace barlo::desktop {
 
-ScreenPalette ScreenPalette::of(sim::MenuBarAppearance appearance) {
-    const QColor label = QColor::fromRgba(sim::labelColor(appearance));
-    if (appearance == sim::MenuBarAppearance::light) {
+ScreenPalette ScreenPalette::of(Appearance appearance) {
+    const SystemColours& system = SystemStyle::colours(appearance);
+    if (appearance == Appearance::light) {
         return {.desktopTop = QColor(96, 140, 196),
                 .desktopBottom = QColor(178, 150, 196),
-                .menuBar = QColor(246, 246, 246, 220),
-                .label = label,
-                .secondaryLabel = QColor(0, 0, 0, 128),
+                .menuBar = system.menuBar,
+                .label = system.menuBarLabel,
+                .secondaryLabel = system.secondaryLabel,
                 .menuBackground = QColor(240, 240, 240, 245),
-                .menuHighlight = QColor(10, 100, 220),
-                .windowBackground = QColor(236, 236, 236),
+                .menuHighlight = system.selection,
+                .windowBackground = system.windowBackground,
                 .titleBar = QColor(224, 224, 224),
                 .expandedOverflow = QColor(0, 0, 0, 24)};
     }
     return {.desktopTop = QColor(28, 40, 72),
             .desktopBottom = QColor(70, 46, 84),
-            .menuBar = QColor(36, 36, 38, 220),
-            .label = label,
-            .secondaryLabel = QColor(255, 255, 255, 128),
+            .menuBar = system.menuBar,
+            .label = system.menuBarLabel,
+            .secondaryLabel = system.secondaryLabel,
             .menuBackground = QColor(44, 44, 46, 245),
-            .menuHighlight = QColor(10, 100, 220),
-            .windowBackground = QColor(50, 50, 52),
+            .menuHighlight = system.selection,
+            .windowBackground = system.windowBackground,
             .titleBar = QColor(60, 60, 62),
             .expandedOverflow = QColor(255, 255, 255, 28)};
 }

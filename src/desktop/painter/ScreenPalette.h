@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/sim/menubar/MenuBarAppearance.h"
+#include "platform/Appearance.h"
 
 #include <QColor>
 
 namespace barlo::desktop {
 
-// The colours of the simulated screen for one menu bar appearance.
+// The colours of the simulated screen for one appearance; those the
+// platform defines come from SystemStyle.
 struct ScreenPalette {
     QColor desktopTop;
     QColor desktopBottom;
@@ -19,7 +20,7 @@ struct ScreenPalette {
     QColor titleBar;
     QColor expandedOverflow;
 
-    static ScreenPalette of(sim::MenuBarAppearance appearance);
+    static ScreenPalette of(Appearance appearance);
 };
 
 } // namespace barlo::desktop

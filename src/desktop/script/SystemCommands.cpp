@@ -136,8 +136,7 @@ void addSystemCommands(ScriptCommands& commands) {
         context.session.mac().wake();
     });
     commands.addCommand("appearance", [](ScriptContext& context, ScriptArguments& args) {
-        context.session.mac().menuBar().setAppearance(onOff(args, "light", "dark") ? sim::MenuBarAppearance::light
-                                                                                   : sim::MenuBarAppearance::dark);
+        context.session.mac().appearance().set(onOff(args, "light", "dark") ? Appearance::light : Appearance::dark);
     });
     commands.addCommand("login-item", [](ScriptContext& context, ScriptArguments& args) {
         const std::string word = args.word("enabled, needs-approval or off");

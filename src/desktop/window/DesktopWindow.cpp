@@ -55,7 +55,7 @@ void DesktopWindow::observeMachine() {
         mac_.network().observablePathStatus().observe([this](NetworkPathStatus) { refreshControlsSoon(); }));
     subscriptions_.push_back(mac_.sleepChanged().connect(changed));
     subscriptions_.push_back(mac_.screens().changed().connect(changed));
-    subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));
+    subscriptions_.push_back(mac_.appearance().changed().connect(changed));
     subscriptions_.push_back(mac_.log().appended().connect(changed));
     subscriptions_.push_back(mac_.modalServices().changed().connect(changed));
     subscriptions_.push_back(mac_.fileViewer().changed().connect(changed));

@@ -1,6 +1,6 @@
 #include "desktop/window/ItemMoverControls.h"
 
-#include "discovery/MenuBarItemLabel.h"
+#include "discovery/views/MenuBarItemLabel.h"
 #include "hiding/MenuBarController.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/qt/PixelImageConversion.h"
@@ -39,7 +39,7 @@ QString rowText(const MenuBarItemInfo& item) {
 }
 
 QIcon rowIcon(const MenuBarItemInfo& item) {
-    const auto* icon = item.icon ? std::get_if<PixelImage>(&*item.icon) : nullptr;
+    const PixelImage* icon = item.pixelIcon();
     if (!icon) {
         return {};
     }

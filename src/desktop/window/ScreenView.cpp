@@ -42,7 +42,7 @@ ScreenView::~ScreenView() {
 void ScreenView::observeMachine() {
     const auto changed = [this] { machineChanged(); };
     subscriptions_.push_back(mac_.screens().changed().connect(changed));
-    subscriptions_.push_back(mac_.menuBar().appearanceChanged().connect(changed));
+    subscriptions_.push_back(mac_.appearance().changed().connect(changed));
     subscriptions_.push_back(mac_.menuBar().statusArea().laidOut().connect(changed));
     subscriptions_.push_back(mac_.menus().changed().connect(changed));
     subscriptions_.push_back(mac_.input().pointer().changed().connect(changed));

@@ -51,9 +51,8 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
             mac_.screens().disconnect(ids.back());
         }
     });
-    connect(dark_, &QCheckBox::toggled, this, [this](bool dark) {
-        mac_.menuBar().setAppearance(dark ? sim::MenuBarAppearance::dark : sim::MenuBarAppearance::light);
-    });
+    connect(dark_, &QCheckBox::toggled, this,
+            [this](bool dark) { mac_.appearance().set(dark ? Appearance::dark : Appearance::light); });
 
     auto* promptRow = new QHBoxLayout;
     promptRow->addWidget(prompt_, 1);
@@ -146,7 +145,7 @@ void SystemControls::refresh() {
     network_->setChecked(mac_.network().pathStatus() == NetworkPathStatus::satisfied);
     sleep_->setText(mac_.runLoop().isMachineAsleep() ? tr("Wake") : tr("Sleep"));
     secondDisplay_->setChecked(mac_.screens().ids().size() > 1);
-    dark_->setChecked(mac_.menuBar().appearance() == sim::MenuBarAppearance::dark);
+    dark_->setChecked(mac_.appearance().current() == Appearance::dark);
     levelText_->setText(QString("%1 %").arg(level_->value()));
     level_->setEnabled(hasBattery_->isChecked());
     onBattery_->setEnabled(hasBattery_->isChecked());

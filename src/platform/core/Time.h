@@ -7,8 +7,24 @@ namespace barlo {
 
 using Duration = std::chrono::nanoseconds;
 
-// Seconds as the Parts write them (0.25, 0.41) turned into a Duration.
+// Far longer than any wait Barlo makes, and far enough from the limit of the
+// clocks' counts that no instant plus it overflows.
+inline constexpr Duration longestDuration = std::chrono::hours(24 * 365 * 100);
+
+// Seconds (0.25, a stored delay) turned into a Duration. A value beyond
+// longestDuration, infinity included, saturates there, and not-a-number is
+// zero: converting them as they are is undefined.
 constexpr Duration seconds(double value) {
+    constexpr double limit = std::chrono::duration<double>(longestDuration).count();
+    if (value != value) {
+        return Duration::zero();
+    }
+    if (value >= limit) {
+        return longestDuration;
+    }
+    if (value <= -limit) {
+        return -longestDuration;
+    }
     return std::chrono::duration_cast<Duration>(std::chrono::duration<double>(value));
 }
 

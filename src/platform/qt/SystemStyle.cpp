@@ -1,5 +1,7 @@
 #include "platform/qt/SystemStyle.h"
 
+#include <QWidget>
+
 namespace barlo::SystemStyle {
 
 namespace {
@@ -10,19 +12,77 @@ QFont sized(int pixels) {
     return font;
 }
 
+// Translucent labels, their alpha out of 255.
+QColor black(int alpha) { return {0, 0, 0, alpha}; }
+QColor white(int alpha) { return {255, 255, 255, alpha}; }
+
+const SystemColours light{.primaryLabel = black(217),
+                          .secondaryLabel = black(128),
+                          .tertiaryLabel = black(66),
+                          .quaternaryLabel = black(26),
+                          .separator = black(26),
+                          .selection = QColor(0, 100, 225),
+                          .selectedLabel = white(255),
+                          .selectedSecondaryLabel = white(204),
+                          .accent = QColor(0, 122, 255),
+                          .controlBackground = QColor(255, 255, 255),
+                          .windowBackground = QColor(236, 236, 236),
+                          .red = QColor(255, 59, 48),
+                          .menuBar = QColor(246, 246, 246, 220),
+                          .menuBarLabel = black(217)};
+
+// Secondary and tertiary labels are a little stronger than light's mirror
+// image, so that they keep the contrast they have on a light window.
+const SystemColours dark{.primaryLabel = white(217),
+                         .secondaryLabel = white(140),
+                         .tertiaryLabel = white(64),
+                         .quaternaryLabel = white(26),
+                         .separator = white(26),
+                         .selection = QColor(0, 88, 208),
+                         .selectedLabel = white(255),
+                         .selectedSecondaryLabel = white(204),
+                         .accent = QColor(10, 132, 255),
+                         .controlBackground = QColor(30, 30, 30),
+                         .windowBackground = QColor(50, 50, 50),
+                         .red = QColor(255, 69, 58),
+                         .menuBar = QColor(36, 36, 38, 220),
+                         .menuBarLabel = white(217)};
+
 } // namespace
 
-QColor primaryLabel() { return {0, 0, 0, 217}; }
-QColor secondaryLabel() { return {0, 0, 0, 128}; }
-QColor tertiaryLabel() { return {0, 0, 0, 66}; }
-QColor quaternaryLabel() { return {0, 0, 0, 26}; }
-QColor accent() { return {0, 122, 255}; }
-QColor separator() { return {0, 0, 0, 26}; }
-QColor windowBackground() { return {236, 236, 236}; }
-QColor controlBackground() { return {255, 255, 255}; }
-QColor selectedContentBackground() { return {0, 99, 225}; }
-QColor alternateSelectedControlText() { return {255, 255, 255}; }
-QColor systemRed() { return {255, 59, 48}; }
+const SystemColours& colours(Appearance appearance) { return appearance == Appearance::dark ? dark : light; }
+
+QPalette palette(Appearance appearance) {
+    const SystemColours& c = colours(appearance);
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, c.windowBackground);
+        palette.setColor(group, QPalette::WindowText, c.primaryLabel);
+        palette.setColor(group, QPalette::Base, c.controlBackground);
+        palette.setColor(group, QPalette::AlternateBase, c.controlBackground);
+        palette.setColor(group, QPalette::Text, c.primaryLabel);
+        palette.setColor(group, QPalette::PlaceholderText, c.tertiaryLabel);
+        palette.setColor(group, QPalette::Button, c.controlBackground);
+        palette.setColor(group, QPalette::ButtonText, c.primaryLabel);
+        palette.setColor(group, QPalette::Highlight, c.selection);
+        palette.setColor(group, QPalette::HighlightedText, c.selectedLabel);
+        palette.setColor(group, QPalette::Link, c.accent);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Window, c.windowBackground);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, c.tertiaryLabel);
+    palette.setColor(QPalette::Disabled, QPalette::Text, c.tertiaryLabel);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, c.tertiaryLabel);
+    palette.setColor(QPalette::Disabled, QPalette::Base, c.controlBackground);
+    palette.setColor(QPalette::Disabled, QPalette::Button, c.controlBackground);
+    return palette;
+}
+
+// Only the two window backgrounds are ever carried, and they lie far apart.
+Appearance appearanceOf(const QWidget& widget) {
+    return widget.palette().color(QPalette::Window).lightnessF() < 0.5 ? Appearance::dark : Appearance::light;
+}
+
+const SystemColours& coloursOf(const QWidget& widget) { return colours(appearanceOf(widget)); }
 
 QFont body() { return sized(13); }
 QFont headline() {

@@ -17,6 +17,7 @@
 #include "platform/sim/processes/SimLoginItems.h"
 #include "platform/sim/processes/SimSoftwareUpdater.h"
 #include "platform/sim/processes/SimWorkspaceNotifications.h"
+#include "platform/sim/system/SimAppearance.h"
 #include "platform/sim/system/SimLog.h"
 #include "platform/sim/system/SimNetwork.h"
 #include "platform/sim/system/SimPowerSources.h"
@@ -103,6 +104,8 @@ public:
     SimScreens& screens() { return screens_; }
     SimApplications& applications() { return applications_; }
     SimMenuBar& menuBar() { return menuBar_; }
+    // Light or dark; the menu bar and every window follow it.
+    SimAppearance& appearance() { return appearance_; }
     // The accessibility permission and knobs (see SimAccessibilityServer).
     SimAccessibilityServer& accessibility() { return accessibility_; }
     // Launches another app, which then adds `items` in order (each entering
@@ -141,9 +144,10 @@ private:
     bool reduceMotion_ = false;
     SimScreens screens_;
     SimApplications applications_{preferences_, *loop_, workspaceNotifications_};
-    SimMenuBar menuBar_{screens_, applications_};
+    SimAppearance appearance_;
+    SimMenuBar menuBar_{screens_, applications_, appearance_};
     SimAccessibilityServer accessibility_{menuBar_, *loop_};
-    SimWindowServer windowServer_{screens_, keyboardLayout_};
+    SimWindowServer windowServer_{screens_, keyboardLayout_, appearance_};
     SimMenus menus_{*loop_, menuBar_};
     SimInput input_{*loop_, menuBar_, windowServer_, menus_, hotkeys_, [this] { return accessibility_.isTrusted(); }};
     SimUser user_{input_};

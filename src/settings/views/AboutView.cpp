@@ -6,6 +6,7 @@
 #include "platform/qt/TemplateTint.h"
 #include "settings/views/LinkButton.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -15,14 +16,17 @@ namespace barlo {
 
 namespace {
 
-QLabel* text(const QString& content, const QFont& font, const QColor& colour, QWidget* parent) {
+QLabel* text(const QString& content, const QFont& font, QWidget* parent) {
     auto* label = new QLabel(content, parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
     return label;
+}
+
+void colour(QLabel& label, const QColor& colour) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label.setPalette(palette);
 }
 
 QImage iconImage(const PlatformImage& image) {
@@ -53,15 +57,36 @@ AboutView::AboutView(Platform& platform, SoftwareUpdates& updates, QWidget* pare
 
     QFont name = SystemStyle::title1();
     name.setWeight(QFont::DemiBold);
-    column->addWidget(text("Barlo", name, SystemStyle::primaryLabel(), this));
-    column->addWidget(text(QString::fromStdString("Version " + versionText(platform_.bundle)), SystemStyle::body(),
-                           SystemStyle::secondaryLabel(), this));
-    column->addWidget(text("A small, native menu bar manager for macOS 27.", SystemStyle::body(),
-                           SystemStyle::secondaryLabel(), this));
-    column->addWidget(text("Built with C++ and Qt 6 Widgets. Uses no private system interfaces.",
-                           SystemStyle::caption(), SystemStyle::tertiaryLabel(), this));
+    column->addWidget(text("Barlo", name, this));
+    version_ = text(QString::fromStdString("Version " + versionText(platform_.bundle)), SystemStyle::body(), this);
+    column->addWidget(version_);
+    summary_ = text("A small, native menu bar manager for macOS 27.", SystemStyle::body(), this);
+    column->addWidget(summary_);
+    toolkits_ =
+        text("Built with C++ and Qt 6 Widgets. Uses no private system interfaces.", SystemStyle::caption(), this);
+    column->addWidget(toolkits_);
     column->addWidget(makeLinks());
     column->addStretch();
+    applyAppearance();
+}
+
+void AboutView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        applyAppearance();
+    }
+    QWidget::changeEvent(event);
+}
+
+// The parts in a colour other than the primary label's.
+void AboutView::applyAppearance() {
+    const SystemColours& colours = SystemStyle::coloursOf(*this);
+    colour(*version_, colours.secondaryLabel);
+    colour(*summary_, colours.secondaryLabel);
+    colour(*toolkits_, colours.tertiaryLabel);
+    if (const auto image = symbolImage({.name = webSiteSymbol, .pointSize = 11, .isTemplate = true})) {
+        site_->setIcon(QPixmap::fromImage(tintedTemplate(*image, colours.accent)));
+        site_->setIconSize(image->size());
+    }
 }
 
 QWidget* AboutView::makeLinks() {
@@ -80,13 +105,11 @@ QWidget* AboutView::makeLinks() {
     row->addWidget(welcome);
 
     auto* site = new LinkButton(webSiteLabel, links);
-    if (const auto image = symbolImage({.name = webSiteSymbol, .pointSize = 11, .isTemplate = true})) {
-        site->setIcon(QPixmap::fromImage(tintedTemplate(*image, SystemStyle::accent())));
-        site->setIconSize(image->size());
-        site->setLayoutDirection(Qt::RightToLeft);
-    }
+    // The symbol after the address.
+    site->setLayoutDirection(Qt::RightToLeft);
     connect(site, &LinkButton::clicked, this, [this] { platform_.workspace.openURL(webSite); });
     row->addWidget(site);
+    site_ = site;
     row->addStretch();
     return links;
 }

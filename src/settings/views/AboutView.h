@@ -8,6 +8,9 @@
 
 #include <QWidget>
 
+class QAbstractButton;
+class QLabel;
+
 #include <string>
 
 namespace barlo {
@@ -31,11 +34,19 @@ public:
     // The user asked for the welcome guide.
     const Signal<>& welcomeGuideRequested() const { return welcomeGuideRequested_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QWidget* makeLinks();
+    void applyAppearance();
 
     Platform& platform_;
     SoftwareUpdates& updates_;
+    QLabel* version_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLabel* toolkits_ = nullptr;
+    QAbstractButton* site_ = nullptr;
     Signal<> welcomeGuideRequested_;
 };
 

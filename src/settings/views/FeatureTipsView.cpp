@@ -5,6 +5,7 @@
 #include "platform/qt/TemplateTint.h"
 #include "settings/views/FormSection.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -46,13 +47,21 @@ void FeatureTipsView::rebuild() {
         message->setFont(SystemStyle::callout());
         message->setWordWrap(true);
         QPalette red = message->palette();
-        red.setColor(QPalette::WindowText, SystemStyle::systemRed());
+        red.setColor(QPalette::WindowText, SystemStyle::coloursOf(*this).red);
         message->setPalette(red);
         form_->addFooter(message);
     }
     column_->addWidget(form_);
     // A layout shows a widget added while on screen only on a later turn of Qt's loop.
     form_->show();
+}
+
+// The rows' red and symbol are given colours: they are made again in the new appearance.
+void FeatureTipsView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        rebuild();
+    }
+    QWidget::changeEvent(event);
 }
 
 QWidget* FeatureTipsView::makeRow(FeatureTip tip, QWidget* parent) {
@@ -74,7 +83,7 @@ QWidget* FeatureTipsView::makeRow(FeatureTip tip, QWidget* parent) {
     dismiss->setAccessibleName("Dismiss");
     dismiss->setToolTip("Dismiss");
     if (const auto image = symbolImage({.name = dismissSymbol, .pointSize = 10, .isTemplate = true})) {
-        dismiss->setIcon(QPixmap::fromImage(tintedTemplate(*image, SystemStyle::secondaryLabel())));
+        dismiss->setIcon(QPixmap::fromImage(tintedTemplate(*image, SystemStyle::coloursOf(*this).secondaryLabel)));
         dismiss->setIconSize(image->size());
     }
     connect(dismiss, &QToolButton::clicked, this, [this, tip] { section_.dismiss(tip); });

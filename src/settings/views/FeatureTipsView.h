@@ -24,6 +24,9 @@ public:
     FeatureTipsView(Platform& platform, Preferences& preferences, FeatureTipStore& store, MenuBarController* controller,
                     QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void rebuild();
     QWidget* makeRow(FeatureTip tip, QWidget* parent);

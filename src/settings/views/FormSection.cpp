@@ -53,8 +53,9 @@ void FormSection::paintEvent(QPaintEvent*) {
     const QRectF box = QRectF(box_->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath outline;
     outline.addRoundedRect(box, cornerRadius, cornerRadius);
-    painter.fillPath(outline, SystemStyle::controlBackground());
-    painter.setPen(QPen(SystemStyle::separator(), 1));
+    const SystemColours& colours = SystemStyle::coloursOf(*this);
+    painter.fillPath(outline, colours.controlBackground);
+    painter.setPen(QPen(colours.separator, 1));
     painter.drawPath(outline);
     QWidget* previous = nullptr;
     for (int index = 0; index < rows_->count(); ++index) {

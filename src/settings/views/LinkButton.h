@@ -6,10 +6,17 @@
 
 namespace barlo {
 
-// A button drawn as a link: accent-coloured text without a bezel.
+// A button drawn as a link: text in the accent of the appearance it is
+// shown in, without a bezel.
 class LinkButton : public QPushButton {
 public:
     explicit LinkButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyAppearance();
 };
 
 } // namespace barlo

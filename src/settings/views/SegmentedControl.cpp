@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPixmap>
 #include <QToolButton>
@@ -45,7 +46,6 @@ void SegmentedControl::setSegments(const std::vector<Segment>& segments) {
         button->setMinimumSize(minimumSegmentWidth, segmentHeight);
         button->setText(segment.title);
         if (!segment.image.isNull()) {
-            button->setIcon(QPixmap::fromImage(tintedTemplate(segment.image, SystemStyle::primaryLabel())));
             button->setIconSize(segment.image.size());
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
@@ -54,6 +54,26 @@ void SegmentedControl::setSegments(const std::vector<Segment>& segments) {
         row_->addWidget(button);
         // A layout shows a widget added while on screen only on a later turn of Qt's loop.
         button->show();
+    }
+    segments_ = segments;
+    tintImages();
+}
+
+void SegmentedControl::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        tintImages();
+    }
+    QWidget::changeEvent(event);
+}
+
+// Symbols take the primary label colour of the appearance shown.
+void SegmentedControl::tintImages() {
+    const QColor colour = SystemStyle::coloursOf(*this).primaryLabel;
+    for (std::size_t index = 0; index < segments_.size(); ++index) {
+        QAbstractButton* button = group_->button(static_cast<int>(index));
+        if (button && !segments_[index].image.isNull()) {
+            button->setIcon(QPixmap::fromImage(tintedTemplate(segments_[index].image, colour)));
+        }
     }
 }
 

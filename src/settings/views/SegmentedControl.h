@@ -35,7 +35,13 @@ public:
     // The user chose the segment with this index.
     const Signal<int>& segmentChosen() const { return segmentChosen_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void tintImages();
+
+    std::vector<Segment> segments_;
     QHBoxLayout* row_;
     QButtonGroup* group_;
     Signal<int> segmentChosen_;

@@ -21,7 +21,11 @@ public:
     // The rows start `topInset` points down, below the window's title bar.
     SettingsSidebar(SettingsNavigation& navigation, int topInset, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyAppearance();
     void select(SettingsPane pane);
 
     SettingsNavigation& navigation_;

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -23,22 +24,13 @@ SettingsView::SettingsView(const SettingsContext& context, SettingsNavigation& n
     : QWidget(parent), context_(context), navigation_(navigation) {
     setFixedSize(width, height);
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, SystemStyle::windowBackground());
-    colours.setColor(QPalette::WindowText, SystemStyle::primaryLabel());
-    setPalette(colours);
 
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(0);
     columns->addWidget(new SettingsSidebar(navigation_, toolbarHeight, this));
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette lineColour = line->palette();
-    lineColour.setColor(QPalette::WindowText, SystemStyle::separator());
-    line->setPalette(lineColour);
-    columns->addWidget(line);
+    // Room for the line between the columns, painted in the appearance shown.
+    columns->addSpacing(1);
 
     auto* detail = new QWidget(this);
     auto* rows = new QVBoxLayout(detail);
@@ -66,6 +58,12 @@ SettingsView::SettingsView(const SettingsContext& context, SettingsNavigation& n
             showPane(pane);
         }
     });
+}
+
+void SettingsView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(SystemStyle::coloursOf(*this).separator);
+    painter.drawLine(SettingsSidebar::width, 0, SettingsSidebar::width, height);
 }
 
 void SettingsView::appear() {

@@ -34,6 +34,9 @@ public:
     // The About pane's "Show Welcome Guide".
     const Signal<>& welcomeGuideRequested() const { return welcomeGuideRequested_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void showPane(SettingsPane pane);
     QWidget* makePane(SettingsPane pane);

@@ -49,18 +49,19 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     QRect text = labelRect(width());
     text.setTop(content.top());
     text.setBottom(content.bottom());
-    painter.setPen(SystemStyle::primaryLabel());
+    const SystemColours& colours = SystemStyle::coloursOf(*this);
+    painter.setPen(colours.primaryLabel);
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, this->text());
 
     const QRectF track(content.right() + 1 - switchWidth, content.center().y() - switchHeight / 2.0 + 0.5, switchWidth,
                        switchHeight);
     QPainterPath trackShape;
     trackShape.addRoundedRect(track, switchHeight / 2.0, switchHeight / 2.0);
-    painter.fillPath(trackShape, isChecked() ? SystemStyle::accent() : SystemStyle::quaternaryLabel());
+    painter.fillPath(trackShape, isChecked() ? colours.accent : colours.quaternaryLabel);
     const double knob = switchHeight - 2;
     const double knobX = isChecked() ? track.right() - 1 - knob : track.left() + 1;
-    painter.setPen(QPen(SystemStyle::separator(), 0.5));
-    painter.setBrush(SystemStyle::controlBackground());
+    painter.setPen(QPen(colours.separator, 0.5));
+    painter.setBrush(colours.controlBackground);
     painter.drawEllipse(QRectF(knobX, track.top() + 1, knob, knob));
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/Geometry.h"
 #include "platform/sim/SimMacOnly.h"
-#include "platform/sim/menubar/MenuBarAppearance.h"
 #include "platform/sim/menubar/MenuTitleLayout.h"
 #include "platform/sim/menubar/StatusArea.h"
 #include "platform/sim/processes/SimApplications.h"
+#include "platform/sim/system/SimAppearance.h"
 #include "platform/sim/system/SimScreens.h"
 
 #include <optional>
@@ -34,11 +34,11 @@ struct MenuBarHit {
 // - Status items and the overflow button lie above menu titles (an expanded
 //   overflow can push items over the menus); what is neither is the bare
 //   menu bar, which belongs to the frontmost app.
-// - The menu bar is light or dark; its label colour follows (MenuBarAppearance).
+// - The menu bar follows the system appearance (SimAppearance).
 class SimMenuBar {
 public:
-    SimMenuBar(const SimScreens& screens, const SimApplications& applications)
-        : screens_(screens), applications_(applications), statusArea_(screens, applications) {}
+    SimMenuBar(const SimScreens& screens, const SimApplications& applications, const SimAppearance& appearance)
+        : screens_(screens), applications_(applications), appearance_(appearance), statusArea_(screens, applications) {}
 
     const SimScreens& screens() const { return screens_; }
     const SimApplications& applications() const { return applications_; }
@@ -50,20 +50,13 @@ public:
     // `point` in accessibility space; nothing off the menu bar.
     std::optional<MenuBarHit> hitTest(Point point) const;
 
-    MenuBarAppearance appearance() const { return appearance_; }
-    void setAppearance(MenuBarAppearance appearance) {
-        appearance_ = appearance;
-        appearanceChanged_.emit();
-    }
-    std::uint32_t labelColor() const { return sim::labelColor(appearance_); }
-    const Signal<>& appearanceChanged() const { return appearanceChanged_; }
+    const SimAppearance& appearance() const { return appearance_; }
 
 private:
     const SimScreens& screens_;
     const SimApplications& applications_;
+    const SimAppearance& appearance_;
     StatusArea statusArea_;
-    MenuBarAppearance appearance_ = MenuBarAppearance::light;
-    Signal<> appearanceChanged_;
 };
 
 } // namespace barlo::sim

@@ -3,7 +3,6 @@
 #include "platform/sim/input/InputEventKinds.h"
 
 #include <QCoreApplication>
-#include <QPalette>
 #include <QResizeEvent>
 #include <QWidget>
 
@@ -18,8 +17,7 @@ SimStatusBarButton::SimStatusBarButton(SimMenuBar& menuBar, int id)
     container_->setAttribute(Qt::WA_DontShowOnScreen);
     fitContainer();
     laidOut_ = area_.laidOut().connect([this] { fitContainer(); });
-    followAppearance();
-    appearanceChanged_ = menuBar_.appearanceChanged().connect([this] { followAppearance(); });
+    appearance_ = menuBar_.appearance().dress(*container_);
 }
 
 SimStatusBarButton::~SimStatusBarButton() = default;
@@ -62,12 +60,6 @@ void SimStatusBarButton::fitContainer() {
     // A widget never shown gets no resize event of its own; what it hosts still needs to lay out.
     QResizeEvent resized(size, old);
     QCoreApplication::sendEvent(container_.get(), &resized);
-}
-
-void SimStatusBarButton::followAppearance() {
-    QPalette palette = container_->palette();
-    palette.setColor(QPalette::WindowText, QColor::fromRgba(menuBar_.labelColor()));
-    container_->setPalette(palette);
 }
 
 } // namespace barlo::sim

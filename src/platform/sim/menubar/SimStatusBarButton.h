@@ -13,9 +13,9 @@ namespace barlo::sim {
 // Rules:
 // - Its container is a widget without a parent that is never shown as a
 //   window; every layout sizes it to the item's frame and sends it a resize
-//   event, so that what it hosts lays out. Its palette carries
-//   the menu bar's appearance: the window-text colour is the menu bar's
-//   label colour, and follows it when the appearance changes.
+//   event, so that what it hosts lays out. Its palette is
+//   the system appearance's (SimAppearance): the window-text colour is the
+//   menu bar's label colour, and follows it when the appearance changes.
 // - The accessibility title is the item's title in the menu bar: what
 //   accessibility reports for it.
 // - It sends its action on left mouse up unless told otherwise;
@@ -60,7 +60,6 @@ public:
 
 private:
     void fitContainer();
-    void followAppearance();
 
     const SimMenuBar& menuBar_;
     StatusArea& area_;
@@ -75,7 +74,7 @@ private:
     EventMask actionMask_ = eventMask(EventType::leftMouseUp);
     std::function<bool()> menuOpener_;
     Subscription laidOut_;
-    Subscription appearanceChanged_;
+    Subscription appearance_;
 };
 
 } // namespace barlo::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/core/DrainingBackgroundExecutor.h"
 #include "platform/core/WeakPtr.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/accessibility/SimAccessibility.h"
@@ -30,6 +31,8 @@ class SimMac;
 //   from construction to destruction: its entry and its status items leave
 //   the menu bar when the process object goes, and so do its event taps,
 //   windows and open menu. It must not outlive the machine.
+// - Its background jobs end with it: destruction waits for those still
+//   running, since they read its accessibility connection.
 // - Connecting or disconnecting a screen posts
 //   applicationDidChangeScreenParametersNotification on the process's default
 //   centre on the next turn of the main run loop.
@@ -63,6 +66,8 @@ private:
     SimWindows windows_;
     SimMenuPresenter menuPresenter_;
     SimBarloInput input_;
+    // Goes before every service above: a job still reading them is waited for.
+    DrainingBackgroundExecutor background_;
     Platform platform_;
     Subscription screensChanged_;
     WeakPtrFactory<SimBarloProcess> weakFactory_{this};

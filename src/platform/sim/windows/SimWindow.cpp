@@ -13,6 +13,7 @@ SimWindow::SimWindow(SimWindowServer& server, int id, pid_t pid, Rect contentRec
       container_(std::make_unique<QWidget>()), releasedWhenClosed_(!panel), hidesOnDeactivate_(panel) {
     // The desktop paints the container at the window's frame; it never becomes a window of its own.
     container_->setAttribute(Qt::WA_DontShowOnScreen);
+    appearance_ = server.appearance().dress(*container_);
     frame_ = {contentRect.origin, {contentRect.size.width, contentRect.size.height + titleBar()}};
     fitContainer();
 }

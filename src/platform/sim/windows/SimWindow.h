@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Windows.h"
+#include "platform/core/Signal.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <array>
@@ -24,7 +25,7 @@ class SimWindowServer;
 //   Qt shows it off screen while the window is visible, so that its widgets
 //   lay out and can be hit. It is as large as the content: the frame less a
 //   28-point title bar when the window is titled without a full-size content
-//   view.
+//   view. Its palette follows the system appearance (SimAppearance).
 // - A new window is not visible, at the normal level, opaque, with the frame
 //   that holds the content rectangle it was created with. A window is
 //   released when closed unless told otherwise; a panel is not. A panel
@@ -119,6 +120,7 @@ private:
     std::uint64_t styleMask_;
     bool panel_;
     std::unique_ptr<QWidget> container_;
+    Subscription appearance_;
     Rect frame_;
     int level_ = WindowLevel::normal;
     double alpha_ = 1;

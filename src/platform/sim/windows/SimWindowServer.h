@@ -7,6 +7,7 @@
 #include "platform/core/Signal.h"
 #include "platform/sim/SimMacOnly.h"
 #include "platform/sim/input/WidgetInput.h"
+#include "platform/sim/system/SimAppearance.h"
 #include "platform/sim/system/SimScreens.h"
 #include "platform/sim/windows/SimWindow.h"
 
@@ -49,8 +50,8 @@ namespace barlo::sim {
 //   the key window changes.
 class SimWindowServer {
 public:
-    SimWindowServer(SimScreens& screens, const KeyboardLayout& layout)
-        : screens_(screens), layout_(layout), widgets_(layout) {}
+    SimWindowServer(SimScreens& screens, const KeyboardLayout& layout, const SimAppearance& appearance)
+        : screens_(screens), layout_(layout), appearance_(appearance), widgets_(layout) {}
     SimWindowServer(const SimWindowServer&) = delete;
     SimWindowServer& operator=(const SimWindowServer&) = delete;
 
@@ -88,6 +89,8 @@ public:
     std::optional<Rect> savedFrame(const std::string& name) const;
 
     const Signal<>& changed() const { return changed_; }
+    // What every window's container follows.
+    const SimAppearance& appearance() const { return appearance_; }
 
 private:
     void resignKey();
@@ -96,6 +99,7 @@ private:
 
     SimScreens& screens_;
     const KeyboardLayout& layout_;
+    const SimAppearance& appearance_;
     WidgetInput widgets_;
     std::vector<SimWindow*> windows_; // every attached window
     std::vector<SimWindow*> order_;   // visible, front to back

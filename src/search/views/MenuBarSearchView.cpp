@@ -1,11 +1,12 @@
-#include "search/MenuBarSearchView.h"
+#include "search/views/MenuBarSearchView.h"
 
 #include "platform/qt/SymbolPainter.h"
 #include "platform/qt/SystemStyle.h"
 #include "platform/qt/TemplateTint.h"
-#include "search/SearchField.h"
-#include "search/SearchResultList.h"
+#include "search/views/SearchField.h"
+#include "search/views/SearchResultList.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,37 +22,33 @@ namespace {
 constexpr int permissionPadding = 24;
 constexpr int permissionSpacing = 10;
 
-void colour(QLabel& label, const QColor& colour) {
-    QPalette palette = label.palette();
+void colour(QWidget& widget, const QColor& colour) {
+    QPalette palette = widget.palette();
     palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
+    widget.setPalette(palette);
 }
 
 } // namespace
 
 MenuBarSearchView::MenuBarSearchView(MenuBarSearchModel& model, MenuBarAccessibility accessibility, QWidget* parent)
-    : QWidget(parent), model_(model), accessibility_(std::move(accessibility)) {
+    : QWidget(parent), model_(model), accessibility_(accessibility) {
     setFixedWidth(width);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(makeHeader());
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFixedHeight(1);
-    line->setFrameShadow(QFrame::Plain);
-    QPalette separator = line->palette();
-    separator.setColor(QPalette::WindowText, SystemStyle::separator());
-    line->setPalette(separator);
-    column->addWidget(line);
+    line_ = new QFrame(this);
+    line_->setFrameShape(QFrame::HLine);
+    line_->setFixedHeight(1);
+    line_->setFrameShadow(QFrame::Plain);
+    column->addWidget(line_);
 
     content_ = new QStackedWidget(this);
     content_->setFixedHeight(contentHeight);
     permission_ = makePermissionMessage();
     empty_ = new QLabel(content_);
     empty_->setAlignment(Qt::AlignCenter);
-    colour(*empty_, SystemStyle::tertiaryLabel());
     list_ = new SearchResultList(model_, content_);
     content_->addWidget(permission_);
     content_->addWidget(empty_);
@@ -64,9 +61,29 @@ MenuBarSearchView::MenuBarSearchView(MenuBarSearchModel& model, MenuBarAccessibi
     subscriptions_.push_back(model_.items().observe(refresh));
     subscriptions_.push_back(model_.query().observe(refresh));
     showContent();
+    applyAppearance();
 }
 
 MenuBarSearchView::~MenuBarSearchView() = default;
+
+void MenuBarSearchView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        applyAppearance();
+    }
+    QWidget::changeEvent(event);
+}
+
+// The parts in a colour other than the primary label's; the rest inherit
+// the host's palette and follow it by themselves.
+void MenuBarSearchView::applyAppearance() {
+    const SystemColours& colours = SystemStyle::coloursOf(*this);
+    colour(*line_, colours.separator);
+    colour(*empty_, colours.tertiaryLabel);
+    colour(*message_, colours.secondaryLabel);
+    if (const auto image = symbolImage(headerSymbol())) {
+        symbol_->setPixmap(QPixmap::fromImage(tintedTemplate(*image, colours.secondaryLabel)));
+    }
+}
 
 SymbolImage MenuBarSearchView::headerSymbol() { return {.name = "magnifyingglass", .pointSize = 15}; }
 
@@ -76,12 +93,9 @@ QWidget* MenuBarSearchView::makeHeader() {
     row->setContentsMargins(headerPadding, headerPadding, headerPadding, headerPadding);
     row->setSpacing(headerSpacing);
 
-    auto* symbol = new QLabel(header);
-    if (const auto image = symbolImage(headerSymbol())) {
-        symbol->setPixmap(QPixmap::fromImage(tintedTemplate(*image, SystemStyle::secondaryLabel())));
-    }
-    symbol->setAccessibleName("Search");
-    row->addWidget(symbol, 0, Qt::AlignVCenter);
+    symbol_ = new QLabel(header);
+    symbol_->setAccessibleName("Search");
+    row->addWidget(symbol_, 0, Qt::AlignVCenter);
 
     field_ = new SearchField(model_, header);
     row->addWidget(field_, 1, Qt::AlignVCenter);
@@ -94,12 +108,11 @@ QWidget* MenuBarSearchView::makePermissionMessage() {
     column->setContentsMargins(permissionPadding, permissionPadding, permissionPadding, permissionPadding);
     column->setSpacing(permissionSpacing);
     column->addStretch();
-    auto* message = new QLabel(
-        QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps’ icons."), page);
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignCenter);
-    colour(*message, SystemStyle::secondaryLabel());
-    column->addWidget(message);
+    message_ = new QLabel(
+        QString::fromUtf8("Searching needs Accessibility access, so Barlo can see other apps' icons."), page);
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    column->addWidget(message_);
     auto* grant = new QPushButton(QString::fromUtf8("Grant Access…"), page);
     grant->setFocusPolicy(Qt::NoFocus);
     connect(grant, &QPushButton::clicked, this, [this] { accessibility_.requestAccess(); });

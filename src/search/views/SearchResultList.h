@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchLibrary.h"
+#include "search/views/SearchViewsLibrary.h"
 
 #include "platform/core/Signal.h"
 #include "search/MenuBarSearchModel.h"

@@ -1,4 +1,4 @@
-#include "hiding/DividerGlyphView.h"
+#include "hiding/views/DividerGlyphView.h"
 
 #include "platform/core/Sleep.h"
 #include "platform/qt/SymbolPainter.h"
@@ -20,12 +20,23 @@ constexpr Duration fadeFrame = std::chrono::microseconds(16'667);
 
 } // namespace
 
-DividerGlyphView::DividerGlyphView(DividerStyle style, RunLoop& loop) : style_(style), loop_(loop) {
+DividerGlyphView::DividerGlyphView(RunLoop& loop) : loop_(loop) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
 }
 
 DividerGlyphView::~DividerGlyphView() = default;
+
+void DividerGlyphView::attach(StatusBarButton& button) {
+    setParent(button.container());
+    layout();
+}
+
+void DividerGlyphView::setStyle(DividerStyle style) {
+    style_ = style;
+    layout();
+    update();
+}
 
 void DividerGlyphView::layout() {
     const QWidget* button = parentWidget();

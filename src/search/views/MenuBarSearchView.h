@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchLibrary.h"
+#include "search/views/SearchViewsLibrary.h"
 
 #include "discovery/MenuBarAccessibility.h"
 #include "platform/Image.h"
@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QFrame;
 class QLabel;
 class QStackedWidget;
 
@@ -36,14 +37,22 @@ public:
     // The view appears: the query field takes the keyboard focus.
     void appear();
 
+protected:
+    // A change of appearance reaches the view as a change of its host's palette.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void applyAppearance();
     QWidget* makeHeader();
     QWidget* makePermissionMessage();
     void showContent();
 
     MenuBarSearchModel& model_;
     MenuBarAccessibility accessibility_;
+    QLabel* symbol_ = nullptr;
     SearchField* field_ = nullptr;
+    QFrame* line_ = nullptr;
+    QLabel* message_ = nullptr;
     QStackedWidget* content_ = nullptr;
     QWidget* permission_ = nullptr;
     QLabel* empty_ = nullptr;

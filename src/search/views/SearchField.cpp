@@ -1,4 +1,4 @@
-#include "search/SearchField.h"
+#include "search/views/SearchField.h"
 
 #include "platform/qt/SystemStyle.h"
 

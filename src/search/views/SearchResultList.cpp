@@ -1,4 +1,4 @@
-#include "search/SearchResultList.h"
+#include "search/views/SearchResultList.h"
 
 #include "platform/qt/PixelImageConversion.h"
 #include "platform/qt/SystemStyle.h"
@@ -14,15 +14,9 @@ namespace {
 
 constexpr const char* hiddenBadge = "Hidden";
 constexpr int nameGap = 1;
-// White at 80 % on the accent colour.
-const QColor selectedSecondary(255, 255, 255, 204);
 
 QString subtitleOf(const MenuBarItemInfo& item) {
     return item.id.title.empty() || item.id.title == item.appName ? QString() : QString::fromStdString(item.id.title);
-}
-
-const PixelImage* iconOf(const MenuBarItemInfo& item) {
-    return item.icon ? std::get_if<PixelImage>(&*item.icon) : nullptr;
 }
 
 } // namespace
@@ -57,7 +51,7 @@ QVariant SearchResultRows::data(const QModelIndex& index, int role) const {
     case hiddenRole:
         return item.isHidden;
     case Qt::DecorationRole:
-        if (const PixelImage* icon = iconOf(item)) {
+        if (const PixelImage* icon = item.pixelIcon()) {
             return toQImage(*icon);
         }
         return {};
@@ -80,13 +74,14 @@ QVariant SearchResultRows::data(const QModelIndex& index, int role) const {
 void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                  const QModelIndex& index) const {
     const bool selected = (option.state & QStyle::State_Selected) != 0;
+    const SystemColours& colours = SystemStyle::coloursOf(*option.widget);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF row = option.rect;
     if (selected) {
         QPainterPath shape;
         shape.addRoundedRect(row, cornerRadius, cornerRadius);
-        painter->fillPath(shape, SystemStyle::accent());
+        painter->fillPath(shape, colours.accent);
     }
     double x = row.left() + horizontalPadding;
     const QImage icon = index.data(Qt::DecorationRole).value<QImage>();
@@ -105,20 +100,20 @@ void SearchResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     double y = row.center().y() - namesHeight / 2;
 
     painter->setFont(SystemStyle::body());
-    painter->setPen(selected ? QColor(Qt::white) : SystemStyle::primaryLabel());
+    painter->setPen(selected ? colours.selectedLabel : colours.primaryLabel);
     const QRectF nameBox(x, y, namesRight - x, nameMetrics.height());
     painter->drawText(nameBox, Qt::AlignLeft | Qt::AlignVCenter,
                       nameMetrics.elidedText(index.data().toString(), Qt::ElideRight, nameBox.width()));
     painter->setFont(SystemStyle::caption());
     if (!subtitle.isEmpty()) {
         y += nameMetrics.height() + nameGap;
-        painter->setPen(selected ? selectedSecondary : SystemStyle::secondaryLabel());
+        painter->setPen(selected ? colours.selectedSecondaryLabel : colours.secondaryLabel);
         const QRectF titleBox(x, y, namesRight - x, captionMetrics.height());
         painter->drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                           captionMetrics.elidedText(subtitle, Qt::ElideRight, titleBox.width()));
     }
     if (hidden) {
-        painter->setPen(selected ? selectedSecondary : SystemStyle::tertiaryLabel());
+        painter->setPen(selected ? colours.selectedSecondaryLabel : colours.tertiaryLabel);
         painter->drawText(QRectF(row.right() - horizontalPadding - badgeWidth, row.top(), badgeWidth, row.height()),
                           Qt::AlignRight | Qt::AlignVCenter, hiddenBadge);
     }

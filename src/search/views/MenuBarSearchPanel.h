@@ -1,6 +1,6 @@
 #pragma once
 
-#include "search/SearchLibrary.h"
+#include "search/views/SearchViewsLibrary.h"
 
 #include "hiding/MenuBarController.h"
 #include "platform/Platform.h"

@@ -1,6 +1,6 @@
-#include "search/MenuBarSearchPanel.h"
+#include "search/views/MenuBarSearchPanel.h"
 
-#include "search/MenuBarSearchView.h"
+#include "search/views/MenuBarSearchView.h"
 
 #include <QVBoxLayout>
 #include <QWidget>

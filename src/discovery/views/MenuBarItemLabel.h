@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/DiscoveryLibrary.h"
+#include "discovery/views/DiscoveryViewsLibrary.h"
 
 #include "discovery/MenuBarItemInfo.h"
 

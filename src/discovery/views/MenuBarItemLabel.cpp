@@ -1,4 +1,4 @@
-#include "discovery/MenuBarItemLabel.h"
+#include "discovery/views/MenuBarItemLabel.h"
 
 #include "platform/qt/PixelImageConversion.h"
 
@@ -27,7 +27,7 @@ MenuBarItemLabel::MenuBarItemLabel(MenuBarItemInfo item, QWidget* parent) : QWid
     row->setSpacing(spacing);
 
     // An app's icon is pixels; without one there is no gap either.
-    if (const auto* icon = item_.icon ? std::get_if<PixelImage>(&*item_.icon) : nullptr) {
+    if (const PixelImage* icon = item_.pixelIcon()) {
         auto* image = new QLabel(this);
         image->setFixedSize(iconSize, iconSize);
         image->setPixmap(iconPixmap(*icon));
@@ -40,7 +40,7 @@ MenuBarItemLabel::MenuBarItemLabel(MenuBarItemInfo item, QWidget* parent) : QWid
 
     if (!item_.isReachable) {
         auto* mark = new QLabel(QString::fromUtf8(outOfReachMark), this);
-        mark->setForegroundRole(QPalette::PlaceholderText); // dimmed, as secondary text
+        mark->setForegroundRole(QPalette::PlaceholderText); // dimmed: the host gives it the tertiary label
         row->addWidget(mark, 0, Qt::AlignVCenter);
     }
 }

@@ -1,4 +1,0 @@
-// Must not compile: a program file reaching into SimMac.
-#include "platform/sim/SimMac.h"
-
-int probe() { return 0; }
