@@ -8,6 +8,7 @@
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
 #include "search/views/MenuBarSearchPanel.h"
+#include "settings/views/SettingsWindowController.h"
 
 namespace barlo {
 
@@ -28,6 +29,7 @@ void AppDelegate::applicationDidFinishLaunching() {
         platform, preferences, process_.featureTips(), process_.ownApplicationElement(),
         process_.itemArrangementStore(), std::make_unique<DividerGlyphView>(platform.runLoop));
     searchRequests_ = menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(); });
+    settingsRequests_ = menuBarController_->settingsRequested().connect([this] { process_.settingsWindow().show(); });
     updateCheckRequests_ =
         menuBarController_->updateCheckRequested().connect([this] { process_.updater().checkForUpdates(); });
     process_.automation().connect(*menuBarController_);

@@ -40,6 +40,7 @@ private:
     std::unique_ptr<MenuBarController> menuBarController_;
     // The controller's search requests open the process's search panel.
     Subscription searchRequests_;
+    Subscription settingsRequests_;
     Subscription updateCheckRequests_;
     Signal<> welcomeGuideRequested_;
 };

@@ -6,6 +6,7 @@
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/MenuBarController.h"
 #include "search/views/MenuBarSearchPanel.h"
+#include "settings/views/SettingsWindowController.h"
 
 namespace barlo {
 
@@ -51,6 +52,14 @@ MenuBarSearchPanel& BarloProcess::searchPanel() {
             std::make_unique<MenuBarSearchPanel>(platform_, controller.itemIndex(), controller.itemOpening());
     }
     return *searchPanel_;
+}
+
+SettingsWindowController& BarloProcess::settingsWindow() {
+    if (!settingsWindow_) {
+        settingsWindow_ = std::make_unique<SettingsWindowController>(platform_, preferences(), featureTips(), updater(),
+                                                                     appDelegate().menuBarController());
+    }
+    return *settingsWindow_;
 }
 
 AppDelegate& BarloProcess::appDelegate() {

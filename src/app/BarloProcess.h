@@ -15,6 +15,7 @@ namespace barlo {
 class AppDelegate;
 class AutomationQueue;
 class MenuBarSearchPanel;
+class SettingsWindowController;
 class Updater;
 
 // One Barlo process: the platform it runs on and its single instances, each
@@ -48,6 +49,9 @@ public:
     // The search panel, made on first use over the controller's index and
     // item opening: only once the delegate has launched.
     MenuBarSearchPanel& searchPanel();
+    // The settings window's controller, made with its window on first use,
+    // for the controller start-up made (none before it).
+    SettingsWindowController& settingsWindow();
 
 private:
     Platform& platform_;
@@ -61,6 +65,8 @@ private:
     std::unique_ptr<AppDelegate> appDelegate_;
     // After the delegate, so it goes first: it holds the controller's index.
     std::unique_ptr<MenuBarSearchPanel> searchPanel_;
+    // After the delegate, so it goes first: its panes work with the controller.
+    std::unique_ptr<SettingsWindowController> settingsWindow_;
 };
 
 } // namespace barlo

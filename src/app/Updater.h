@@ -4,12 +4,13 @@
 
 #include "platform/Application.h"
 #include "platform/SystemServices.h"
+#include "settings/panes/SoftwareUpdates.h"
 
 namespace barlo {
 
 // The wrapper of the software-update framework. Creating it starts the
 // framework's updater, which then runs its own scheduled checks.
-class Updater {
+class Updater final : public SoftwareUpdates {
 public:
     Updater(SoftwareUpdater& framework, Application& application);
     Updater(const Updater&) = delete;
@@ -21,9 +22,11 @@ public:
 
     // The user asked: Barlo comes forward first, so that the framework's
     // windows are not hidden behind other apps.
-    void checkForUpdates();
-    bool automaticallyChecksForUpdates() const { return controller.automaticallyChecksForUpdates(); }
-    void setAutomaticallyChecksForUpdates(bool enabled) { controller.setAutomaticallyChecksForUpdates(enabled); }
+    void checkForUpdates() override;
+    bool automaticallyChecksForUpdates() const override { return controller.automaticallyChecksForUpdates(); }
+    void setAutomaticallyChecksForUpdates(bool enabled) override {
+        controller.setAutomaticallyChecksForUpdates(enabled);
+    }
 
     SoftwareUpdater& controller;
 

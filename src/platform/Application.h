@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Image.h"
 #include "platform/InputEvent.h"
 #include "platform/Menu.h"
 #include "platform/Workspace.h"
@@ -40,6 +41,8 @@ public:
     virtual pid_t processIdentifier() const = 0;
     // NSAccessibility announcement, for VoiceOver.
     virtual void postAccessibilityAnnouncement(const std::string& text) = 0;
+    // NSApp applicationIconImage.
+    virtual PlatformImage applicationIconImage() const = 0;
 };
 
 } // namespace barlo

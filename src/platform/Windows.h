@@ -48,6 +48,9 @@ public:
 
     virtual QWidget* contentContainer() = 0;
     virtual Rect frame() const = 0;
+    // convertPointToScreen:, for a point of the content container (origin
+    // at its top left, y down).
+    virtual Point convertPointToScreen(Point contentPoint) const = 0;
     virtual void setFrame(const Rect& frame) = 0;
     virtual void setFrameOrigin(Point origin) = 0;
     // Sizes the window to its content's fitting size.

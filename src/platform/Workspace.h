@@ -52,6 +52,8 @@ public:
                                      std::function<void(const WorkspaceNotification&)> observer) = 0;
     virtual void activateFileViewerSelecting(const std::vector<std::filesystem::path>& files) = 0;
     virtual bool accessibilityDisplayShouldReduceMotion() const = 0;
+    // openURL: in the default browser.
+    virtual void openURL(const std::string& url) = 0;
 };
 
 } // namespace barlo

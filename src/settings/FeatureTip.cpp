@@ -33,4 +33,37 @@ std::optional<FeatureTip> featureTipFromRawValue(std::string_view raw) {
     return std::nullopt;
 }
 
+std::string_view message(FeatureTip tip) {
+    switch (tip) {
+    case FeatureTip::toggleShortcut:
+        return "Show and hide your icons from the keyboard.";
+    case FeatureTip::search:
+        return "Find any menu bar icon by name, even a hidden one.";
+    case FeatureTip::alwaysHidden:
+        return "Keep some icons hidden even when the rest are shown.";
+    }
+    return {};
+}
+
+std::vector<FeatureTip> visibleTips(bool hasToggleHotkey, bool alwaysHiddenSection, const FeatureTipState& state) {
+    const auto satisfied = [&](FeatureTip tip) {
+        switch (tip) {
+        case FeatureTip::toggleShortcut:
+            return hasToggleHotkey;
+        case FeatureTip::search:
+            return state.searchUsed;
+        case FeatureTip::alwaysHidden:
+            return alwaysHiddenSection;
+        }
+        return false;
+    };
+    std::vector<FeatureTip> due;
+    for (const auto& [tip, raw] : rawValues) {
+        if (!state.dismissed.contains(tip) && !satisfied(tip)) {
+            due.push_back(tip);
+        }
+    }
+    return due;
+}
+
 } // namespace barlo

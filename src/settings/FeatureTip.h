@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace barlo {
 
@@ -13,6 +14,8 @@ enum class FeatureTip { toggleShortcut, search, alwaysHidden };
 
 std::string_view rawValue(FeatureTip tip);
 std::optional<FeatureTip> featureTipFromRawValue(std::string_view raw);
+// The sentence the tip's row shows.
+std::string_view message(FeatureTip tip);
 
 // What the tips remember: the ones dismissed for good, and whether search was ever opened.
 struct FeatureTipState {
@@ -20,5 +23,9 @@ struct FeatureTipState {
     bool searchUsed = false;
     bool operator==(const FeatureTipState&) const = default;
 };
+
+// The tips due, in display order: neither dismissed nor satisfied (a toggle
+// hotkey set, search opened once, the always-hidden section on).
+std::vector<FeatureTip> visibleTips(bool hasToggleHotkey, bool alwaysHiddenSection, const FeatureTipState& state);
 
 } // namespace barlo

@@ -63,13 +63,14 @@ void HotkeyManager::unregister(Slot slot) {
     }
 }
 
-bool HotkeyManager::isAvailable(const Hotkey& hotkey) {
+bool isHotkeyAvailable(Hotkeys& hotkeys, const Hotkey& hotkey) {
     EventHotKeyRef ref = 0;
-    if (hotkeys_.registerEventHotKey(hotkey.keyCode, carbonModifiers(hotkey), {.signature = signature, .id = probeId},
-                                     ref) != noErr) {
+    if (hotkeys.registerEventHotKey(hotkey.keyCode, carbonModifiers(hotkey),
+                                    {.signature = HotkeyManager::signature, .id = HotkeyManager::probeId},
+                                    ref) != noErr) {
         return false;
     }
-    hotkeys_.unregisterEventHotKey(ref);
+    hotkeys.unregisterEventHotKey(ref);
     return true;
 }
 

@@ -40,9 +40,6 @@ public:
     void unregister(Slot slot);
     bool isRegistered(Slot slot) const { return hotkeyRefs_.contains(slot); }
 
-    // Whether nobody holds the combination, Barlo's own slots included.
-    bool isAvailable(const Hotkey& hotkey);
-
     const Signal<Slot>& pressed() const { return pressed_; }
 
 private:
@@ -58,5 +55,9 @@ private:
 
 // The Carbon modifiers of the hotkey's shift, control, option and command bits.
 std::uint32_t carbonModifiers(const Hotkey& hotkey);
+
+// Whether nobody holds the combination, Barlo's own slots included: a test
+// registration under the probe id, given back at once when it succeeds.
+bool isHotkeyAvailable(Hotkeys& hotkeys, const Hotkey& hotkey);
 
 } // namespace barlo

@@ -87,9 +87,12 @@ TEST_F(StartUpFixture, ASettingsCommandActivatesBarloEachTime) {
     launchAndSettle();
     const int before = services().application().activations();
     mac->openURL("barlo://settings");
+    loop().runUntilIdle();
+    const int afterFirst = services().application().activations();
+    EXPECT_GT(afterFirst, before);
     mac->openURL("barlo://settings");
     loop().runUntilIdle();
-    EXPECT_EQ(services().application().activations(), before + 2);
+    EXPECT_GT(services().application().activations(), afterFirst);
 }
 
 TEST_F(StartUpFixture, ShortcutActionsRunWhileBarloRunsAndLaunchItWhenItDoesNot) {

@@ -189,7 +189,7 @@ TEST_F(SearchPanelTest, AClickOnARowOpensItsItem) {
     QAbstractItemView* view = list();
     ASSERT_NE(view, nullptr);
     const QPoint centre = view->viewport()->mapTo(&content(), view->visualRect(view->model()->index(1, 0)).center());
-    const Point onScreen = window().screenPoint({double(centre.x()) + 0.5, double(centre.y()) + 0.5});
+    const Point onScreen = window().convertPointToScreen({double(centre.x()) + 0.5, double(centre.y()) + 0.5});
     mac->user().click(mac->screens().flipped(onScreen));
     loop().runUntilIdle();
     EXPECT_FALSE(window().isVisible());

@@ -113,19 +113,19 @@ TEST_F(HotkeyManagerTest, RegisteringASlotAgainGivesItsOldCombinationBack) {
 
     press(46, 0x1900);
     EXPECT_TRUE(pressed.empty());
-    EXPECT_TRUE(manager->isAvailable(toggleCombination));
+    EXPECT_TRUE(isHotkeyAvailable(hotkeys(), toggleCombination));
     press(3, 0x1900);
     EXPECT_EQ(pressed, std::vector<Slot>{Slot::toggle});
 }
 
 TEST_F(HotkeyManagerTest, TheProbeCountsWhatAnyoneHoldsBarloIncludedAsTakenAndLeavesAFreeOneFree) {
     const Hotkey searchCombination{3, controlOptionCommand};
-    EXPECT_TRUE(manager->isAvailable(searchCombination));
+    EXPECT_TRUE(isHotkeyAvailable(hotkeys(), searchCombination));
     EXPECT_TRUE(manager->registerHotkey(searchCombination, Slot::search)) << "the probe held nothing afterwards";
-    EXPECT_FALSE(manager->isAvailable(searchCombination)) << "held by Barlo's own slot";
+    EXPECT_FALSE(isHotkeyAvailable(hotkeys(), searchCombination)) << "held by Barlo's own slot";
 
     mac->hotkeys().takeCombination(46, 0x1900);
-    EXPECT_FALSE(manager->isAvailable(toggleCombination));
+    EXPECT_FALSE(isHotkeyAvailable(hotkeys(), toggleCombination));
 }
 
 TEST_F(HotkeyManagerTest, ThePressArrivesAfterTheEventCallbackHasReturned) {

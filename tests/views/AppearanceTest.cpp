@@ -6,13 +6,16 @@
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "search/views/MenuBarSearchPanel.h"
+#include "settings/views/SettingsWindowController.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,37 @@ public:
         return {&host, window(), QRect(part->mapTo(&host, QPoint(0, 0)), part->size())};
     }
 
+    // A control or text of a settings pane, by its words, scrolled into view.
+    Sample inSettings(SettingsPane pane, const QString& words) {
+        barlo().appDelegate().menuBarController()->openSettings();
+        barlo().settingsWindow().show(pane);
+        loop().runUntilIdle();
+        QWidget& host = *barlo().settingsWindow().window().contentContainer();
+        for (QWidget* widget : host.findChildren<QWidget*>()) {
+            const auto* button = qobject_cast<QAbstractButton*>(widget);
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (widget->isVisibleTo(&host) &&
+                ((button && button->text() == words) || (label && label->text() == words))) {
+                for (QWidget* ancestor = widget->parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+                    if (auto* scrollArea = qobject_cast<QScrollArea*>(ancestor)) {
+                        scrollArea->ensureWidgetVisible(widget);
+                    }
+                }
+                return {&host, window(), QRect(widget->mapTo(&host, QPoint(0, 0)), widget->size())};
+            }
+        }
+        for (QAbstractItemView* list : host.findChildren<QAbstractItemView*>()) {
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                if (index.data().toString() == words) {
+                    const QRect rect = list->visualRect(index);
+                    return {&host, window(), QRect(list->viewport()->mapTo(&host, rect.topLeft()), rect.size())};
+                }
+            }
+        }
+        throw std::runtime_error("not in the settings: " + words.toStdString());
+    }
+
     std::shared_ptr<Window> labelWindow_;
 };
 
@@ -234,7 +268,27 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"dividerGlyph", Level::primary, [](AppearanceTest& fixture) { return fixture.dividerGlyph(); }},
         PartCase{"itemLabelName", Level::primary, [](AppearanceTest& fixture) { return fixture.itemLabel(true); }},
         PartCase{"itemLabelOutOfReachMark", Level::tertiary,
-                 [](AppearanceTest& fixture) { return fixture.itemLabel(false); }}),
+                 [](AppearanceTest& fixture) { return fixture.itemLabel(false); }},
+        PartCase{"settingsSidebarRow", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::general, "About"); }},
+        PartCase{"settingsSectionHeader", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::general, "Rehide"); }},
+        PartCase{"settingsToggle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::general, "Launch at login"); }},
+        PartCase{"settingsFooter", Level::secondary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::general,
+                                               "Hidden items show for a few seconds, then hide again.");
+                 }},
+        PartCase{"settingsSegment", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::general, "Tightest"); }},
+        PartCase{"settingsAboutVersion", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::about, "Version 0.1.0 (1)"); }},
+        PartCase{"settingsAboutToolkits", Level::tertiary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::about,
+                                               "Built with C++ and Qt 6 Widgets. Uses no private system interfaces.");
+                 }}),
     CaseName());
 
 // What every view is built from: the labels of each appearance on its

@@ -28,7 +28,7 @@ void WindowPainter::paint(QPainter& painter) const {
 void WindowPainter::paintWindow(QPainter& painter, sim::SimWindow& window) const {
     const Rect frame = mac_.screens().flipped(window.frame());
     const QRectF outline(frame.minX(), frame.minY(), frame.size.width, frame.size.height);
-    const Point contentTopLeft = mac_.screens().flipped(window.screenPoint({0, 0}));
+    const Point contentTopLeft = mac_.screens().flipped(window.convertPointToScreen({0, 0}));
     const QRectF content(contentTopLeft.x, contentTopLeft.y, outline.right() - contentTopLeft.x,
                          outline.bottom() - contentTopLeft.y);
 

@@ -4,7 +4,9 @@
 #include "platform/sim/SimMac.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -147,23 +149,65 @@ std::string textOf(const QWidget& widget) {
     return {};
 }
 
+// What a person looks for first: something that answers a click.
+int rank(const QWidget& widget) { return qobject_cast<const QLabel*>(&widget) ? 1 : 0; }
+
+// The control, scrolled into view first where a scroll area holds it, as a
+// person would scroll to it.
+QRect visibleRect(QWidget& widget, QWidget& container) {
+    for (QWidget* ancestor = widget.parentWidget(); ancestor && ancestor != &container;
+         ancestor = ancestor->parentWidget()) {
+        if (auto* scrollArea = qobject_cast<QScrollArea*>(ancestor)) {
+            scrollArea->ensureWidgetVisible(&widget);
+        }
+    }
+    return {widget.mapTo(&container, QPoint(0, 0)), widget.size()};
+}
+
+// A row of a list whose text or accessible text is `text`, scrolled into
+// view; an empty rectangle when the list has none.
+QRect rowRect(QAbstractItemView& list, QWidget& container, const std::string& text) {
+    const QAbstractItemModel* model = list.model();
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data().toString().toStdString() == text ||
+            index.data(Qt::AccessibleTextRole).toString().toStdString() == text) {
+            list.scrollTo(index);
+            const QRect rect = list.visualRect(index);
+            return {list.viewport()->mapTo(&container, rect.topLeft()), rect.size()};
+        }
+    }
+    return {};
+}
+
+// A control of the key window by its text or accessible name: a button,
+// field or slider before a label of the same words, then a list's row.
 ScriptTarget control(sim::SimMac& mac, const std::string& text) {
     sim::SimWindow* window = mac.windowServer().keyWindow();
     if (!window) {
         throw ScriptFailure("Barlo has no key window");
     }
     QWidget* container = window->contentContainer();
+    QWidget* found = nullptr;
     for (QWidget* widget : container->findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(container) ||
-            (textOf(*widget) != text && widget->accessibleName().toStdString() != text)) {
-            continue;
+        if (widget->isVisibleTo(container) &&
+            (textOf(*widget) == text || widget->accessibleName().toStdString() == text) &&
+            (!found || rank(*widget) < rank(*found))) {
+            found = widget;
         }
-        const QPoint topLeft = widget->mapTo(container, QPoint(0, 0));
-        const Point screenTopLeft = window->screenPoint({double(topLeft.x()), double(topLeft.y())});
-        return {"control \"" + text + "\"",
-                {mac.screens().flipped(screenTopLeft), {double(widget->width()), double(widget->height())}}};
     }
-    throw ScriptFailure("the key window has no control \"" + text + "\"");
+    QRect rect = found ? visibleRect(*found, *container) : QRect();
+    for (QAbstractItemView* list : container->findChildren<QAbstractItemView*>()) {
+        if (!found && rect.isEmpty() && list->isVisibleTo(container)) {
+            rect = rowRect(*list, *container, text);
+        }
+    }
+    if (!found && rect.isEmpty()) {
+        throw ScriptFailure("the key window has no control \"" + text + "\"");
+    }
+    const Point screenTopLeft = window->convertPointToScreen({double(rect.x()), double(rect.y())});
+    return {"control \"" + text + "\"",
+            {mac.screens().flipped(screenTopLeft), {double(rect.width()), double(rect.height())}}};
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 //   screen add WIDTHxHEIGHT | screen remove N     (N counts from 1, primary first)
 //   trust on|off   battery none|unreadable|PERCENT on-battery|on-ac
 //   network up|down   sleep   wake   hotkey-taken COMBO   appearance light|dark
+//   login-item enabled|needs-approval|off   the system's status of Barlo's login item
 //   print hotkeys    the combinations held system-wide, one line each
 #include "desktop/script/KeyCombo.h"
 #include "desktop/script/ScriptCommands.h"
@@ -14,6 +15,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace barlo::script {
 
@@ -135,6 +137,18 @@ void addSystemCommands(ScriptCommands& commands) {
     });
     commands.addCommand("appearance", [](ScriptContext& context, ScriptArguments& args) {
         context.session.mac().appearance().set(onOff(args, "light", "dark") ? Appearance::light : Appearance::dark);
+    });
+    commands.addCommand("login-item", [](ScriptContext& context, ScriptArguments& args) {
+        const std::string word = args.word("enabled, needs-approval or off");
+        args.end();
+        const auto status = word == "enabled"          ? std::optional(LoginServiceStatus::enabled)
+                            : word == "needs-approval" ? std::optional(LoginServiceStatus::requiresApproval)
+                            : word == "off"            ? std::optional(LoginServiceStatus::notRegistered)
+                                                       : std::nullopt;
+        if (!status) {
+            throw ScriptFailure("expected enabled, needs-approval or off, got \"" + word + "\"");
+        }
+        context.session.mac().loginItems().setStatus(*status);
     });
     commands.addTopic("hotkeys", hotkeysText);
     commands.addCommand("hotkey-taken", [](ScriptContext& context, ScriptArguments& args) {

@@ -2,7 +2,8 @@
 //   print window ["Title"]   the window with that title (or identifier), else the key window
 // First the window's line, then one line per control in reading order, with
 // its text and state: `text "…"`, `image "…"`, `field "…" [placeholder "…"]
-// [focused]`, `button "…" [on|off] [disabled]`, `---` for a line, and
+// [focused]`, `button "…" [on|off] [disabled]` (an image-only button by
+// its accessible name), `slider "…" [disabled]`, `---` for a line, and
 // `row "…" [selected]` for each row of a list that stands in view.
 #include "desktop/script/ScriptCommands.h"
 
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,11 +73,15 @@ void readControl(const QWidget& widget, const QWidget& container, std::string& o
         }
         out += field->isEnabled() ? "\n" : " disabled\n";
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        out += "button " + quoted(button->text().remove('&'));
+        const QString text = button->text().remove('&');
+        out += "button " + quoted(text.isEmpty() ? button->accessibleName() : text);
         if (button->isCheckable()) {
             out += button->isChecked() ? " on" : " off";
         }
         out += button->isEnabled() ? "\n" : " disabled\n";
+    } else if (const auto* slider = qobject_cast<const QAbstractSlider*>(&widget)) {
+        out += "slider " + quoted(slider->accessibleName());
+        out += slider->isEnabled() ? "\n" : " disabled\n";
     } else if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         if (!label->text().isEmpty()) {
             out += "text " + quoted(label->text()) + "\n";
@@ -99,7 +105,8 @@ void readTree(const QWidget& widget, const QWidget& container, std::string& out)
             continue;
         }
         readControl(*control, container, out);
-        if (!qobject_cast<const QLineEdit*>(control) && !qobject_cast<const QAbstractButton*>(control)) {
+        if (!qobject_cast<const QLineEdit*>(control) && !qobject_cast<const QAbstractButton*>(control) &&
+            !qobject_cast<const QAbstractSlider*>(control)) {
             readTree(*control, container, out);
         }
     }

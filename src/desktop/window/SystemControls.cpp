@@ -20,6 +20,7 @@ constexpr Size secondDisplaySize{2560, 1440};
 
 SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
     : QGroupBox(tr("System"), parent), mac_(mac), trusted_(new QCheckBox(tr("Barlo may use accessibility"), this)),
+      loginItemApproved_(new QCheckBox(tr("Barlo’s login item is approved"), this)),
       prompt_(new QLabel(tr("Barlo asks for accessibility access"), this)), grant_(new QPushButton(tr("Allow"), this)),
       deny_(new QPushButton(tr("Deny"), this)), hasBattery_(new QCheckBox(tr("Battery"), this)),
       level_(new QSlider(Qt::Horizontal, this)), levelText_(new QLabel(this)),
@@ -27,6 +28,9 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
       sleep_(new QPushButton(tr("Sleep"), this)), secondDisplay_(new QCheckBox(tr("Second display"), this)),
       dark_(new QCheckBox(tr("Dark menu bar"), this)) {
     connect(trusted_, &QCheckBox::toggled, this, [this](bool on) { mac_.accessibility().setTrusted(on); });
+    connect(loginItemApproved_, &QCheckBox::toggled, this, [this](bool approved) {
+        mac_.loginItems().setStatus(approved ? LoginServiceStatus::enabled : LoginServiceStatus::requiresApproval);
+    });
     connect(grant_, &QPushButton::clicked, this, [this] { mac_.accessibility().answerPrompt(true); });
     connect(deny_, &QPushButton::clicked, this, [this] { mac_.accessibility().answerPrompt(false); });
     connect(network_, &QCheckBox::toggled, this, [this](bool up) {
@@ -57,6 +61,7 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(trusted_);
     layout->addLayout(promptRow);
+    layout->addWidget(loginItemApproved_);
     layout->addWidget(powerRow());
     layout->addWidget(network_);
     auto* machineRow = new QHBoxLayout;
@@ -127,10 +132,12 @@ void SystemControls::applyBattery() {
 
 void SystemControls::refresh() {
     const QSignalBlocker blockTrust(trusted_);
+    const QSignalBlocker blockLoginItem(loginItemApproved_);
     const QSignalBlocker blockNetwork(network_);
     const QSignalBlocker blockDisplay(secondDisplay_);
     const QSignalBlocker blockDark(dark_);
     trusted_->setChecked(mac_.accessibility().isTrusted());
+    loginItemApproved_->setChecked(mac_.loginItems().status() == LoginServiceStatus::enabled);
     const bool prompting = mac_.accessibility().isPromptShown();
     prompt_->setEnabled(prompting);
     grant_->setEnabled(prompting);

@@ -29,6 +29,8 @@ private:
 
     sim::SimMac& mac_;
     QCheckBox* trusted_;
+    // Barlo's login item: approved, or waiting for the user's approval.
+    QCheckBox* loginItemApproved_;
     QLabel* prompt_;
     QPushButton* grant_;
     QPushButton* deny_;

@@ -51,6 +51,85 @@ void eyeSlash(QPainter& painter, QRectF box, double stroke) {
     painter.drawLine(slash);
 }
 
+QPen roundPen(double stroke) { return QPen(Qt::black, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+
+// A toothed wheel around an open hub.
+void gearshape(QPainter& painter, QRectF box, double stroke) {
+    constexpr int teeth = 8;
+    const QPointF centre = box.center();
+    const double outer = box.width() / 2;
+    const double inner = outer * 0.74;
+    QPainterPath wheel;
+    for (int step = 0; step < teeth * 4; ++step) {
+        const double angle = (step - 0.5) * M_PI * 2 / (teeth * 4);
+        const double radius = (step % 4 < 2) ? outer : inner;
+        const QPointF point(centre.x() + radius * std::cos(angle), centre.y() + radius * std::sin(angle));
+        step == 0 ? wheel.moveTo(point) : wheel.lineTo(point);
+    }
+    wheel.closeSubpath();
+    wheel.addEllipse(centre, outer * 0.32, outer * 0.32);
+    wheel.setFillRule(Qt::OddEvenFill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(wheel);
+    painter.setPen(roundPen(stroke));
+}
+
+// A screen outline with a filled strip along its top.
+void menubarRectangle(QPainter& painter, QRectF box, double stroke) {
+    const QRectF screen = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(screen, stroke * 1.5, stroke * 1.5);
+    painter.fillRect(QRectF(screen.left(), screen.top(), screen.width(), screen.height() * 0.3), Qt::black);
+}
+
+// A key cap outline with rows of keys and a space bar.
+void keyboard(QPainter& painter, QRectF box, double stroke) {
+    const QRectF outline = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(outline, stroke * 1.5, stroke * 1.5);
+    const double key = outline.width() / 9;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            painter.fillRect(
+                QRectF(outline.left() + key * (1 + column * 2), outline.top() + key * (1 + row * 1.6), key, key * 0.9),
+                Qt::black);
+        }
+    }
+    painter.fillRect(QRectF(outline.left() + key * 2.5, outline.bottom() - key * 1.6, key * 4, key * 0.7), Qt::black);
+}
+
+// A circle with the letter i.
+void infoCircle(QPainter& painter, QRectF box, double stroke) {
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2));
+    const QPointF centre = box.center();
+    painter.drawLine(QPointF(centre.x(), centre.y() - box.height() * 0.02),
+                     QPointF(centre.x(), centre.y() + box.height() * 0.24));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(centre.x(), centre.y() - box.height() * 0.22), stroke * 0.75, stroke * 0.75);
+}
+
+// A box open at its top right, with an arrow leaving through the gap.
+void arrowUpRightSquare(QPainter& painter, QRectF box, double stroke) {
+    const QRectF square = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(square, stroke * 1.5, stroke * 1.5);
+    const QPointF tip(square.right() - square.width() * 0.28, square.top() + square.height() * 0.28);
+    const QPointF tail(square.left() + square.width() * 0.3, square.bottom() - square.height() * 0.3);
+    painter.drawLine(tail, tip);
+    QPainterPath head;
+    head.moveTo(tip.x() - square.width() * 0.25, tip.y());
+    head.lineTo(tip);
+    head.lineTo(tip.x(), tip.y() + square.height() * 0.25);
+    painter.drawPath(head);
+}
+
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> known{
         {"chevron.right",
@@ -79,6 +158,19 @@ const std::map<std::string, Shape>& shapes() {
               p.drawLine(QPointF(start, start - box.left() + box.top()),
                          QPointF(box.right() - stroke / 2, box.bottom() - stroke / 2));
           }}},
+        {"xmark",
+         {0.75, 0.75,
+          [](QPainter& p, QRectF box, double stroke) {
+              const QRectF cross = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+              p.setPen(roundPen(stroke));
+              p.drawLine(cross.topLeft(), cross.bottomRight());
+              p.drawLine(cross.topRight(), cross.bottomLeft());
+          }}},
+        {"gearshape", {1.05, 1.05, gearshape}},
+        {"menubar.rectangle", {1.2, 0.9, menubarRectangle}},
+        {"keyboard", {1.35, 0.9, keyboard}},
+        {"info.circle", {1.05, 1.05, infoCircle}},
+        {"arrow.up.right.square", {1.0, 1.0, arrowUpRightSquare}},
         {"circle.fill",
          {1.0, 1.0,
           [](QPainter& p, QRectF box, double) {

@@ -27,6 +27,7 @@ const SystemColours light{.primaryLabel = black(217),
                           .accent = QColor(0, 122, 255),
                           .controlBackground = QColor(255, 255, 255),
                           .windowBackground = QColor(236, 236, 236),
+                          .red = QColor(255, 59, 48),
                           .menuBar = QColor(246, 246, 246, 220),
                           .menuBarLabel = black(217)};
 
@@ -43,6 +44,7 @@ const SystemColours dark{.primaryLabel = white(217),
                          .accent = QColor(10, 132, 255),
                          .controlBackground = QColor(30, 30, 30),
                          .windowBackground = QColor(50, 50, 50),
+                         .red = QColor(255, 69, 58),
                          .menuBar = QColor(36, 36, 38, 220),
                          .menuBarLabel = white(217)};
 
@@ -83,6 +85,13 @@ Appearance appearanceOf(const QWidget& widget) {
 const SystemColours& coloursOf(const QWidget& widget) { return colours(appearanceOf(widget)); }
 
 QFont body() { return sized(13); }
+QFont headline() {
+    QFont font = sized(13);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+QFont callout() { return sized(12); }
+QFont title1() { return sized(22); }
 QFont title3() { return sized(15); }
 QFont caption() { return sized(10); }
 

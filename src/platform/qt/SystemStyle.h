@@ -28,6 +28,8 @@ struct SystemColours {
     // Behind lists, fields and other content.
     QColor controlBackground;
     QColor windowBackground;
+    // A failure the user should notice.
+    QColor red;
     // The menu bar, and its titles and glyphs.
     QColor menuBar;
     QColor menuBarLabel;
@@ -46,6 +48,9 @@ Appearance appearanceOf(const QWidget& widget);
 const SystemColours& coloursOf(const QWidget& widget);
 
 QFont body();
+QFont headline();
+QFont callout();
+QFont title1();
 QFont title3();
 QFont caption();
 

@@ -27,6 +27,7 @@
 #include "platform/sim/windows/SimFileViewer.h"
 #include "platform/sim/windows/SimMenus.h"
 #include "platform/sim/windows/SimModalServices.h"
+#include "platform/sim/windows/SimWebBrowser.h"
 #include "platform/sim/windows/SimWindowServer.h"
 
 #include <filesystem>
@@ -75,6 +76,7 @@ public:
     SimModalServices& modalServices() { return modalServices_; }
     SimFileSystem& files() { return files_; }
     SimFileViewer& fileViewer() { return fileViewer_; }
+    SimWebBrowser& webBrowser() { return webBrowser_; }
     SimSoftwareUpdater& softwareUpdater() { return softwareUpdater_; }
     SimWorkspaceNotifications& workspaceNotifications() { return workspaceNotifications_; }
     SimLaunchServices& launchServices() { return launchServices_; }
@@ -134,6 +136,7 @@ private:
     SimModalServices modalServices_;
     SimFileSystem files_{home_};
     SimFileViewer fileViewer_;
+    SimWebBrowser webBrowser_;
     SimSoftwareUpdater softwareUpdater_;
     SimWorkspaceNotifications workspaceNotifications_;
     SimSystemSleep systemSleep_{*loop_, workspaceNotifications_};

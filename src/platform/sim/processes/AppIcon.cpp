@@ -6,8 +6,6 @@
 namespace barlo::sim {
 namespace {
 
-constexpr int iconSize = 16;
-
 std::uint32_t fnv1a(std::string_view text) {
     std::uint32_t hash = 2'166'136'261U;
     for (const char c : text) {
@@ -16,20 +14,26 @@ std::uint32_t fnv1a(std::string_view text) {
     return hash;
 }
 
-bool isCorner(int x, int y) {
-    const int last = iconSize - 1;
-    return (x == 0 || x == last) && (y == 0 || y == last);
+// Outside the rounded square: a corner radius of a fifth of the side, one
+// pixel at 16.
+bool isCorner(int x, int y, int size) {
+    const double radius = size / 5.0;
+    const double cx = x + 0.5 < radius ? radius : (x + 0.5 > size - radius ? size - radius : x + 0.5);
+    const double cy = y + 0.5 < radius ? radius : (y + 0.5 > size - radius ? size - radius : y + 0.5);
+    const double dx = x + 0.5 - cx;
+    const double dy = y + 0.5 - cy;
+    return dx * dx + dy * dy > radius * radius;
 }
 
 } // namespace
 
-PixelImage appIcon(std::string_view seed) {
+PixelImage appIcon(std::string_view seed, int size) {
     const std::uint32_t colour = 0xFF000000U | (fnv1a(seed) & 0x00FFFFFFU);
-    PixelImage image{iconSize, iconSize, {}};
-    image.pixels.reserve(std::size_t{iconSize} * iconSize);
-    for (int y = 0; y < iconSize; ++y) {
-        for (int x = 0; x < iconSize; ++x) {
-            image.pixels.push_back(isCorner(x, y) ? 0U : colour);
+    PixelImage image{size, size, {}};
+    image.pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            image.pixels.push_back(isCorner(x, y, size) ? 0U : colour);
         }
     }
     return image;

@@ -7,9 +7,9 @@
 
 namespace barlo::sim {
 
-// A 16 x 16 application icon: a rounded square in a colour drawn from
-// `seed` (a bundle identifier), so that different apps look different and
-// the same app always looks the same.
-PixelImage appIcon(std::string_view seed);
+// An application icon, `size` pixels square: a rounded square in a colour
+// drawn from `seed` (a bundle identifier), so that different apps look
+// different and the same app always looks the same.
+PixelImage appIcon(std::string_view seed, int size = 16);
 
 } // namespace barlo::sim

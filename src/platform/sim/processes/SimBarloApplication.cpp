@@ -1,5 +1,7 @@
 #include "platform/sim/processes/SimBarloApplication.h"
 
+#include "platform/sim/SimMac.h"
+#include "platform/sim/processes/AppIcon.h"
 #include "platform/sim/processes/SimAppShortcuts.h"
 #include "platform/sim/processes/SimLaunchServices.h"
 
@@ -64,5 +66,7 @@ void SimBarloApplication::postWhileRunning(RunLoop::Job job) {
         }
     });
 }
+
+PlatformImage SimBarloApplication::applicationIconImage() const { return appIcon(SimMac::barloDomain, 128); }
 
 } // namespace barlo::sim

@@ -38,6 +38,7 @@ class SimLaunchServices;
 // - `finishedLaunching` is the machine's side of the notification a Mac
 //   posts when an app has finished launching: it follows the delegate's
 //   applicationDidFinishLaunching, once, with or without a delegate.
+// - The application icon is Barlo's colour square, 128 pixels wide.
 class SimBarloApplication final : public Application {
 public:
     SimBarloApplication(RunLoop& loop, SimLaunchServices& launchServices, const SimAppShortcuts& shortcuts);
@@ -60,6 +61,7 @@ public:
     }
     pid_t processIdentifier() const override { return processIdentifier_; }
     void postAccessibilityAnnouncement(const std::string& text) override { announcements_.push_back(text); }
+    PlatformImage applicationIconImage() const override;
 
     // From SimLaunchServices.
     void openURLs(std::vector<std::string> urls);

@@ -38,4 +38,6 @@ void SimWorkspace::activateFileViewerSelecting(const std::vector<std::filesystem
 
 bool SimWorkspace::accessibilityDisplayShouldReduceMotion() const { return mac_.reduceMotion(); }
 
+void SimWorkspace::openURL(const std::string& url) { mac_.webBrowser().open(url); }
+
 } // namespace barlo::sim

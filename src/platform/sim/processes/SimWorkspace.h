@@ -22,6 +22,7 @@ public:
                              std::function<void(const WorkspaceNotification&)> observer) override;
     void activateFileViewerSelecting(const std::vector<std::filesystem::path>& files) override;
     bool accessibilityDisplayShouldReduceMotion() const override;
+    void openURL(const std::string& url) override;
 
 private:
     SimMac& mac_;

@@ -104,7 +104,7 @@ Point SimWindow::contentPoint(Point screenPoint) const {
     return {screenPoint.x - frame_.minX(), frame_.maxY() - titleBar() - screenPoint.y};
 }
 
-Point SimWindow::screenPoint(Point contentPoint) const {
+Point SimWindow::convertPointToScreen(Point contentPoint) const {
     return {frame_.minX() + contentPoint.x, frame_.maxY() - titleBar() - contentPoint.y};
 }
 

@@ -53,6 +53,7 @@ public:
 
     QWidget* contentContainer() override { return container_.get(); }
     Rect frame() const override { return frame_; }
+    Point convertPointToScreen(Point contentPoint) const override;
     void setFrame(const Rect& frame) override;
     void setFrameOrigin(Point origin) override { setFrame({origin, frame_.size}); }
     void sizeToFitContent() override;
@@ -104,8 +105,6 @@ public:
     bool isAttached() const { return server_ != nullptr; }
     // A screen point in the container's coordinates.
     Point contentPoint(Point screenPoint) const;
-    // A point of the container in screen space.
-    Point screenPoint(Point contentPoint) const;
 
     // From the window server.
     void setVisible(bool visible);
