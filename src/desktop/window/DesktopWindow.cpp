@@ -39,9 +39,13 @@ DesktopWindow::DesktopWindow(sim::SimMac& mac, const RunningBarlo& barlo, QWidge
     scroller->setWidgetResizable(false);
     scroller->setAlignment(Qt::AlignCenter);
     scroller->setFrameShape(QFrame::NoFrame);
-    // The status items stand at the right end of the menu bar: keep them in view.
-    QScrollBar* across = scroller->horizontalScrollBar();
-    connect(across, &QScrollBar::rangeChanged, across, [across](int, int maximum) { across->setValue(maximum); });
+    // The status items stand at the right end of the primary screen's menu bar: keep them in view.
+    connect(scroller->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this, scroller] {
+        if (const auto primary = mac_.screens().primary()) {
+            const QPointF end = screen_->machineToWidget().map(QPointF(primary->frame.maxX(), 0));
+            scroller->ensureVisible(static_cast<int>(end.x()), 0, 0, 0);
+        }
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
