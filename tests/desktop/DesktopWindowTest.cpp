@@ -2,13 +2,17 @@
 
 #include "desktop/window/ScreenView.h"
 
+#include "desktop/painter/ScreenPainter.h"
+
 #include "discovery/ItemArrangementStore.h"
 #include "discovery/MenuBarItemScanner.h"
+#include "hiding/DividerGlyphView.h"
 #include "hiding/MenuBarController.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/presets/LaptopPreset.h"
+#include "settings/Hotkey.h"
 #include "support/CollapseSettles.h"
 #include "support/SimMacFixture.h"
 
@@ -18,15 +22,22 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace barlo::desktop {
 namespace {
@@ -79,12 +90,20 @@ protected:
 
     ~DesktopWindowTest() override { window.reset(); }
 
-    // Qt delivers what is pending, virtual time passes, then Qt delivers what
-    // it led to, and what that led to in turn: a scroll bar whose range grew
-    // flashes on the next pass of the event loop.
+    // Virtual time passes in turns of Qt's loop, as real time does: Qt
+    // delivers what is pending between them (a hosted widget's update
+    // request), then what that led to, and what that led to in turn: a scroll
+    // bar whose range grew flashes on the next pass of the event loop.
     void passTime(Duration duration) {
+        constexpr Duration turn = std::chrono::microseconds(16'667);
         QCoreApplication::processEvents();
-        loop().fastForwardBy(duration);
+        Duration passed{};
+        do {
+            const Duration step = std::min(turn, duration - passed);
+            loop().fastForwardBy(step);
+            passed += step;
+            QCoreApplication::processEvents();
+        } while (passed < duration);
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
@@ -99,14 +118,17 @@ protected:
         return count;
     }
 
-    bool stripListsApp(const QString& bundleIdentifier) const {
+    // By its name, with its bundle identifier as the tooltip.
+    bool stripListsApp(const QString& name, const QString& bundleIdentifier) const {
         for (const QComboBox* box : window->findChildren<QComboBox*>()) {
-            if (box->findText(bundleIdentifier) >= 0) {
+            const int index = box->findText(name);
+            if (index >= 0 && box->itemData(index, Qt::ToolTipRole).toString() == bundleIdentifier) {
                 return true;
             }
         }
         return false;
     }
+    bool isCollapsed() { return running.controller().get()->state().isHidden; }
 
     // A button of the strip's save-panel group.
     QPushButton* savePanelButton(const QString& title) const {
@@ -190,11 +212,201 @@ TEST_F(DesktopWindowTest, AWidgetRepaintingInBarlosWindowRepaintsTheScreen) {
     EXPECT_GE(paints->count, 1);
 }
 
+// What the glyph's opacity was each time the screen was painted.
+class GlyphAtPaints : public QObject {
+public:
+    GlyphAtPaints(QWidget& screen, const DividerGlyphView& glyph) : glyph_(glyph) { screen.installEventFilter(this); }
+    std::vector<double> alphas;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            alphas.push_back(glyph_.isHidden() ? 0.0 : glyph_.alphaValue());
+        }
+        return false;
+    }
+
+private:
+    const DividerGlyphView& glyph_;
+};
+
+TEST_F(DesktopWindowTest, AShowDrawsTheGlyphAtFullOpacityWithinHalfASecond) {
+    GlyphAtPaints painted(window->screen(), running.controller().get()->glyph());
+    mac->user().click(dividerCentre(*mac));
+    passTime(seconds(0.5));
+    ASSERT_FALSE(running.controller().get()->glyph().isHidden()) << "the section is shown";
+    ASSERT_FALSE(painted.alphas.empty());
+    EXPECT_EQ(painted.alphas.back(), 1.0);
+    EXPECT_GT(std::count_if(painted.alphas.begin(), painted.alphas.end(), [](double a) { return a > 0 && a < 1; }), 0)
+        << "the fade is drawn on its way";
+
+    passTime(settling);
+    EXPECT_EQ(qtTimers(), 0);
+    EXPECT_EQ(loop().describePendingTasks().find("src/desktop/"), std::string::npos) << loop().describePendingTasks();
+}
+
+// What the bar shows drawn over the notch or the menus; nothing when it is right.
+std::string garbledBar(const QImage& bar, const QImage& menusBefore, sim::SimMac& mac) {
+    const Rect notch = *mac.screens().primary()->notch;
+    for (int y = 0; y < bar.height(); ++y) {
+        for (int x = int(notch.minX()); x < int(notch.maxX()); ++x) {
+            if (bar.pixel(x, y) != qRgb(0, 0, 0)) {
+                return "drawn in the notch at x " + std::to_string(x);
+            }
+        }
+    }
+    if (bar.copy(menusBefore.rect()) != menusBefore) {
+        return "drawn over the menus";
+    }
+    return "";
+}
+
+TEST_F(DesktopWindowTest, TheOverflowExpandedWithNothingHiddenLeavesTheNotchAndMenusAloneAndClosesClean) {
+    const Point desktop{300, 400};
+    mac->user().moveTo(desktop);
+    passTime(seconds(0));
+    const QRect bar(0, 0, int(mac->screens().primary()->frame.size.width), int(sim::SimScreens::statusBarThickness));
+    const QImage collapsed = ScreenPainter(*mac).paint().copy(bar);
+    mac->user().click(dividerCentre(*mac));
+    mac->user().moveTo(desktop);
+    passTime(seconds(0.5));
+    const auto overflow = mac->menuBar().statusArea().overflowButton();
+    ASSERT_TRUE(overflow) << "the laptop's icons do not all fit while shown";
+    const QImage menus =
+        ScreenPainter(*mac).paint().copy(0, 0, int(mac->screens().primary()->notch->minX()), bar.height());
+
+    mac->user().click(overflow->frame.center());
+    mac->user().moveTo(desktop);
+    passTime(seconds(0.5));
+    ASSERT_TRUE(mac->menuBar().statusArea().isOverflowExpanded());
+    EXPECT_EQ(garbledBar(ScreenPainter(*mac).paint().copy(bar), menus, *mac), "");
+
+    // A click elsewhere closes it, and the re-hide on an outside click collapses the section.
+    mac->user().click(desktop);
+    passTime(settling);
+    ASSERT_FALSE(mac->menuBar().statusArea().isOverflowExpanded());
+    EXPECT_EQ(ScreenPainter(*mac).paint().copy(bar), collapsed) << "the bar is as before the show";
+}
+
 TEST_F(DesktopWindowTest, TheStripListsAnAppOnceItHasLaunched) {
-    ASSERT_FALSE(stripListsApp("com.example.newcomer"));
+    ASSERT_FALSE(stripListsApp("Newcomer", "com.example.newcomer"));
     mac->launchApplication({.bundleIdentifier = "com.example.newcomer", .localizedName = "Newcomer"});
     passTime(seconds(0));
-    EXPECT_TRUE(stripListsApp("com.example.newcomer"));
+    EXPECT_TRUE(stripListsApp("Newcomer", "com.example.newcomer"));
+}
+
+TEST_F(DesktopWindowTest, TheToggleHotkeyWorksWhileAStripControlHasTheFocus) {
+    // The suggested toggle hotkey, ⌃⌥⌘M, as the desktop sets it.
+    constexpr std::uint64_t controlOptionCommand = 0x1C0000;
+    running.controller().get()->preferences.toggleHotkey.set(Hotkey{.keyCode = 46, .modifiers = controlOptionCommand});
+    passTime(seconds(0));
+    QPushButton* cancel = savePanelButton("Cancel");
+    ASSERT_TRUE(cancel);
+    cancel->setFocus();
+    cancel->click();
+    ASSERT_TRUE(isCollapsed());
+
+    // ⌃⌥⌘M on a PC keyboard: Super+Alt+Ctrl+M.
+    const auto modifiers = Qt::MetaModifier | Qt::AltModifier | Qt::ControlModifier;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_M, modifiers, "m");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, modifiers, "m");
+    QCoreApplication::sendEvent(cancel, &press);
+    QCoreApplication::sendEvent(cancel, &release);
+    passTime(seconds(0.5));
+    EXPECT_FALSE(isCollapsed());
+
+    // Other keys stay with the control: a field of the strip takes its letters.
+    QLineEdit* field = nullptr;
+    for (QLineEdit* candidate : window->findChildren<QLineEdit*>()) {
+        field = candidate->text() == "Barlo Diagnostics.txt" ? candidate : field;
+    }
+    ASSERT_TRUE(field);
+    field->setFocus();
+    field->end(false);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, "m");
+    QCoreApplication::sendEvent(field, &letter);
+    EXPECT_EQ(field->text(), "Barlo Diagnostics.txtm");
+}
+
+TEST_F(DesktopWindowTest, TheDividerMenuOpenedAtTheRightEdgeLiesInsideTheScreen) {
+    // The person ⌘-drags the divider to the right end of the menu bar.
+    sim::StatusArea& area = mac->menuBar().statusArea();
+    const auto divider = area.itemAt(dividerCentre(*mac));
+    ASSERT_TRUE(divider);
+    area.moveItem(divider->id, area.order().size());
+    passTime(settling);
+
+    mac->user().rightClick(dividerCentre(*mac));
+    passTime(seconds(0.5));
+    const auto& menu = mac->menus().openMenu();
+    ASSERT_TRUE(menu && menu->menu);
+    EXPECT_LE(menu->frame.maxX(), mac->screens().primary()->frame.maxX());
+    EXPECT_GE(menu->frame.minX(), 0);
+}
+
+TEST_F(DesktopWindowTest, FitsA1366By768DisplayWithTheItemsListClearOfItsButtons) {
+    EXPECT_LE(window->minimumSizeHint().width(), 1366);
+    EXPECT_LE(window->minimumSizeHint().height(), 768);
+    window->resize(1366, 768);
+    passTime(seconds(0));
+    ASSERT_EQ(window->size(), QSize(1366, 768));
+
+    QGroupBox* items = nullptr;
+    for (QGroupBox* box : window->findChildren<QGroupBox*>()) {
+        items = box->title() == "Items" ? box : items;
+    }
+    ASSERT_TRUE(items);
+    const QTreeWidget* list = items->findChild<QTreeWidget*>();
+    for (const QPushButton* button : items->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(list->geometry().intersects(button->geometry())) << button->text().toStdString();
+    }
+    EXPECT_GE(list->height(), 6 * list->fontMetrics().height()) << "room for six rows";
+}
+
+TEST_F(DesktopWindowTest, ClicksAtEveryZoomHitWhatTheyPointAt) {
+    QComboBox* zoom = nullptr;
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        zoom = box->findText("2×") >= 0 ? box : zoom;
+    }
+    ASSERT_TRUE(zoom);
+    for (const QString factor : {"2×", "1.5×", "1×"}) {
+        zoom->setCurrentIndex(zoom->findText(factor));
+        passTime(seconds(0));
+        const bool wasCollapsed = isCollapsed();
+        const Point divider = dividerCentre(*mac);
+        const QPointF at = window->screen().machineToWidget().map(QPointF(divider.x, divider.y));
+        EXPECT_EQ(window->screen().width(),
+                  qRound(mac->screens().primary()->frame.size.width * zoom->currentData().toDouble()));
+        QMouseEvent press(QEvent::MouseButtonPress, at, window->screen().mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, window->screen().mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window->screen(), &press);
+        QCoreApplication::sendEvent(&window->screen(), &release);
+        passTime(seconds(0.5));
+        EXPECT_NE(isCollapsed(), wasCollapsed) << "the click at " << factor.toStdString() << " missed the divider";
+        EXPECT_EQ(mac->input().pointer().location(), divider);
+    }
+}
+
+TEST_F(DesktopWindowTest, WhileBarloIsNotRunningTheStripOffersToStartIt) {
+    mac->setBarloLauncher([this] { running.launch(*mac); });
+    QPushButton* start = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        start = button->text() == "Start Barlo" ? button : start;
+    }
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->isEnabled());
+    EXPECT_TRUE(stripShows("Barlo is running."));
+
+    running.quit();
+    passTime(seconds(0));
+    EXPECT_TRUE(stripShows("Barlo is not running."));
+    ASSERT_TRUE(start->isEnabled());
+    start->click();
+    passTime(settling);
+    EXPECT_NE(running.controller().get(), nullptr);
+    EXPECT_FALSE(start->isEnabled());
 }
 
 Task<> scanInto(MenuBarItemScanner scanner, std::optional<MenuBarItemScanner::Scan>* result) {

@@ -60,9 +60,11 @@ TEST_F(ScreenPainterTest, AnAppsItemStandsWhereTheMenuBarLaysItOutAndGoesWhenItO
     const QRect itemArea(int(frame.minX()), int(frame.minY()), int(frame.size.width), int(frame.size.height));
     EXPECT_EQ(countOf(shot, iconColour(), strip), countOf(shot, iconColour(), itemArea));
 
-    // A long item right of it pushes it into the overflow: it is nowhere on screen.
+    // A long item right of it pushes it into the overflow: it is nowhere on
+    // screen. The long item still fits, so that expanded, the overflowed
+    // items stand at the right end, clear of the menus.
     const pid_t wide =
-        mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"}, {{.length = 1200}});
+        mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"}, {{.length = 1000}});
     sim::StatusArea& area = mac->menuBar().statusArea();
     area.moveItem(area.extrasOf(wide).front().id, area.order().size());
     ASSERT_LT(frameOf(id)->maxX(), 0);
@@ -82,6 +84,7 @@ TEST_F(ScreenPainterTest, BarlosItemShowsTheWidgetsOfItsButton) {
     swatch->setGeometry(20, 4, 20, 16);
     swatch->setAutoFillBackground(true);
     swatch->setStyleSheet("background: #12ab34");
+    swatch->show(); // added to a container already shown, as to a window on screen
     const auto placement = mac->menuBar().statusArea().placement(mac->menuBar().statusArea().order().front());
     ASSERT_TRUE(placement);
     const QImage shot = screenshot();

@@ -164,8 +164,12 @@ TEST_F(ControllerTest, TheAlwaysHiddenDividerTucksItsSectionAwayOrOpensTheMenuAt
     mac->user().rightClick(at);
     loop().runUntilIdle();
     EXPECT_EQ(c.state(), shown);
-    EXPECT_EQ(calls.back(), "menu at " + std::to_string(static_cast<int>(at.x)) + ",970")
-        << "at the pointer, in screen space";
+    // Popped up at the pointer in the menu bar, near the screen's right edge:
+    // the menu opens left of the pointer and below the menu bar.
+    const auto& menu = mac->menus().openMenu();
+    ASSERT_TRUE(menu && menu->anchor == sim::SimMenus::OpenMenu::Anchor::point);
+    EXPECT_EQ(menu->frame.maxX(), at.x) << "at the pointer";
+    EXPECT_EQ(menu->frame.minY(), sim::SimScreens::statusBarThickness);
 }
 
 TEST_F(ControllerTest, TheAlwaysHiddenDividerIsConfiguredAndFollowsTheState) {

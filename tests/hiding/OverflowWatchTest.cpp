@@ -376,7 +376,8 @@ TEST_P(OverflowButtonClicks, AreAnsweredByBarloOnlyWhileSomethingIsHiddenAndNoth
     EXPECT_EQ(mac->menuBar().statusArea().isOverflowExpanded(), !param.swallowed && param.press != Press::right)
         << "a left press that reaches « opens the system's overflow";
     EXPECT_EQ(c.state(), param.swallowed ? param.after : before);
-    EXPECT_EQ(called(calls, "menu at " + std::to_string(static_cast<int>(at.x)) + ",970"), param.menu)
+    // At the pointer's x; a menu opens below the menu bar, never over it.
+    EXPECT_EQ(called(calls, "menu at " + std::to_string(static_cast<int>(at.x)) + ",958"), param.menu)
         << "at the pointer, in screen space";
 }
 
@@ -449,7 +450,12 @@ TEST_P(FallbackClicks, RevealOrAskForTheMenuOnlyWithoutATap) {
     loop().runUntilIdle();
 
     EXPECT_EQ(c.state(), GetParam().after);
-    EXPECT_EQ(called(calls, "menu at " + std::to_string(static_cast<int>(at.x)) + ",972"), GetParam().menu);
+    // At the pointer, on the side where it fits, below the menu bar.
+    const auto& menu = mac->menus().openMenu();
+    const bool menuAtPointer = menu && menu->menu && menu->anchor == sim::SimMenus::OpenMenu::Anchor::point &&
+                               (menu->frame.minX() == at.x || menu->frame.maxX() == at.x) &&
+                               menu->frame.minY() == sim::SimScreens::statusBarThickness;
+    EXPECT_EQ(menuAtPointer, GetParam().menu);
     if (GetParam().tapFails) {
         EXPECT_GE(std::ranges::count(logLines(), "error: event tap unavailable"), 1);
     }

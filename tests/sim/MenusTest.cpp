@@ -51,7 +51,11 @@ TEST_F(MenusTest, AClickOnAnItemWithAMenuOpensItBelowTheItemInsteadOfTheAction) 
     ASSERT_TRUE(isOpen());
     EXPECT_EQ(menus().openMenu()->menu, menu);
     EXPECT_EQ(menus().openMenu()->anchor, Anchor::statusItem);
-    EXPECT_EQ(menus().openMenu()->frame.origin, Point(frameOf(idOf(item)).minX(), SimScreens::statusBarThickness));
+    // Hanging from the item's left edge, the menu would run past the screen's
+    // right edge: it ends at the item's right edge instead.
+    EXPECT_EQ(menus().openMenu()->frame.minY(), SimScreens::statusBarThickness);
+    EXPECT_EQ(menus().openMenu()->frame.maxX(), frameOf(idOf(item)).maxX());
+    EXPECT_LE(menus().openMenu()->frame.maxX(), mac->screens().primary()->frame.maxX());
     EXPECT_EQ(actions, 0);
 }
 
@@ -113,6 +117,39 @@ TEST_F(MenusTest, APoppedUpMenuStandsAtItsPointAndAReleaseOnARowChoosesIt) {
     EXPECT_EQ(chosen, (std::vector<std::string>{"Quit Barlo"}));
     EXPECT_FALSE(isOpen());
 }
+
+// Pop-ups near the edges of the 1512 × 982 screen (accessibility space);
+// the menu is 214 × 78 points.
+struct PopUpCase {
+    const char* name;
+    Point at;
+    Point expectedTopLeft;
+};
+
+class PopUpPlacement : public MenusTest, public ::testing::WithParamInterface<PopUpCase> {};
+
+TEST_P(PopUpPlacement, LiesInsideTheVisibleFrame) {
+    const Rect visible = mac->screens().flipped(mac->screens().primary()->visibleFrame);
+    ASSERT_EQ(visible, (Rect{{0, 24}, {1512, 958}}));
+    platform().menus.popUpMenu(menu, mac->screens().flipped(GetParam().at));
+
+    const Rect frame = menus().openMenu()->frame;
+    EXPECT_EQ(frame.origin, GetParam().expectedTopLeft);
+    EXPECT_GE(frame.minX(), visible.minX());
+    EXPECT_GE(frame.minY(), visible.minY());
+    EXPECT_LE(frame.maxX(), visible.maxX());
+    EXPECT_LE(frame.maxY(), visible.maxY());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, PopUpPlacement,
+                         ::testing::Values(PopUpCase{"Inside", {300, 300}, {300, 300}},
+                                           PopUpCase{"RightEdge", {1400, 300}, {1400 - 214, 300}},
+                                           PopUpCase{"BottomEdge", {300, 950}, {300, 950 - 78}},
+                                           PopUpCase{"BottomRightCorner", {1500, 970}, {1500 - 214, 970 - 78}},
+                                           PopUpCase{"InTheMenuBar", {300, 5}, {300, 24}}),
+                         [](const ::testing::TestParamInfo<PopUpCase>& popUp) {
+                             return std::string(popUp.param.name);
+                         });
 
 TEST_F(MenusTest, KeyEquivalentsAndImagesWidenTheirRows) {
     auto wide = std::make_shared<Menu>();

@@ -127,7 +127,9 @@ TEST_F(StatusBarTest, TheButtonsContainerIsAWidgetOfTheItemsSizeNeverAWindow) {
 
     item->setLength(1000); // narrowed to 970
     EXPECT_EQ(container->size(), QSize(970, 24));
-    EXPECT_FALSE(container->isVisible());
+    // Visible, so that what it hosts repaints, but never on screen.
+    EXPECT_TRUE(container->isVisible());
+    EXPECT_TRUE(container->testAttribute(Qt::WA_DontShowOnScreen));
 }
 
 // Counts the resize events a hosted widget's container hears.

@@ -15,12 +15,18 @@ QRectF toQt(const Rect& rect) { return {rect.minX(), rect.minY(), rect.size.widt
 
 void MenuBarPainter::paint(QPainter& painter, double screenWidth) const {
     const QRectF strip(0, 0, screenWidth, sim::SimScreens::statusBarThickness);
+    // An expanded overflow moves items left of L, where the menus and the
+    // camera housing cover them.
+    const double statusAreaLeft = mac_.menuBar().statusArea().leftBoundary(*mac_.screens().primary());
     painter.fillRect(strip, palette_.menuBar);
     if (const auto notch = mac_.screens().primary()->notch) {
         painter.fillRect(QRectF(notch->minX(), 0, notch->size.width, strip.height()), Qt::black);
     }
     paintMenuTitles(painter);
+    painter.save();
+    painter.setClipRect(QRectF(statusAreaLeft, 0, screenWidth - statusAreaLeft, strip.height()));
     paintStatusItems(painter);
+    painter.restore();
 }
 
 void MenuBarPainter::paintMenuTitles(QPainter& painter) const {

@@ -29,6 +29,16 @@ QPainterPath arrowCursor() {
     return arrow;
 }
 
+// Asleep, the display is all but dark.
+const QColor sleepDimming(0, 0, 0, 190);
+
+void paintDesktop(QPainter& painter, const QRectF& area, const ScreenPalette& palette) {
+    QLinearGradient desktop(area.topLeft(), area.bottomLeft());
+    desktop.setColorAt(0, palette.desktopTop);
+    desktop.setColorAt(1, palette.desktopBottom);
+    painter.fillRect(area, desktop);
+}
+
 } // namespace
 
 QImage ScreenPainter::paint() const {
@@ -53,10 +63,7 @@ void ScreenPainter::paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    QLinearGradient desktop(0, 0, 0, height);
-    desktop.setColorAt(0, palette.desktopTop);
-    desktop.setColorAt(1, palette.desktopBottom);
-    painter.fillRect(QRectF(0, 0, width, height), desktop);
+    paintDesktop(painter, QRectF(0, 0, width, height), palette);
 
     WindowPainter(mac_, palette).paint(painter);
     MenuBarPainter(mac_, palette).paint(painter, width);
@@ -70,6 +77,20 @@ void ScreenPainter::paint(QPainter& painter) const {
         painter.setBrush(Qt::black);
         painter.drawPath(arrowCursor());
         painter.restore();
+    }
+    if (mac_.runLoop().isMachineAsleep()) {
+        painter.fillRect(QRectF(0, 0, width, height), sleepDimming);
+    }
+}
+
+void ScreenPainter::paintOtherScreen(QPainter& painter, const Rect& frame) const {
+    const ScreenPalette palette = ScreenPalette::of(mac_.menuBar().appearance());
+    const QRectF area(frame.minX(), frame.minY(), frame.size.width, frame.size.height);
+    paintDesktop(painter, area, palette);
+    painter.fillRect(QRectF(area.topLeft(), QSizeF(area.width(), sim::SimScreens::statusBarThickness)),
+                     palette.menuBar);
+    if (mac_.runLoop().isMachineAsleep()) {
+        painter.fillRect(area, sleepDimming);
     }
 }
 

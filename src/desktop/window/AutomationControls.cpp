@@ -19,6 +19,10 @@ AutomationControls::AutomationControls(sim::SimMac& mac, QWidget* parent)
     connect(url_, &QLineEdit::returnPressed, this, [this] { mac_.openURL(url_->text().toStdString()); });
     connect(run, &QPushButton::clicked, this,
             [this] { mac_.runShortcutAction(shortcut_->currentText().toStdString()); });
+    url_->setToolTip(tr("A URL to open, as another app or the open command would"));
+    open->setToolTip(tr("Opens the URL: a barlo:// URL reaches Barlo"));
+    shortcut_->setToolTip(tr("One of Barlo's actions in the Shortcuts app"));
+    run->setToolTip(tr("Runs the shortcut action, as the Shortcuts app would"));
     auto* layout = new QGridLayout(this);
     layout->addWidget(url_, 0, 0);
     layout->addWidget(open, 0, 1);

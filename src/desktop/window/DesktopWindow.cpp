@@ -2,7 +2,9 @@
 
 #include "desktop/window/AppControls.h"
 #include "desktop/window/AutomationControls.h"
+#include "desktop/window/BarloControls.h"
 #include "desktop/window/ItemMoverControls.h"
+#include "desktop/window/KeyRouter.h"
 #include "desktop/window/LogPanel.h"
 #include "desktop/window/SavePanelControls.h"
 #include "desktop/window/ScreenView.h"
@@ -10,9 +12,13 @@
 #include "platform/sim/SimMac.h"
 #include "running/RunningBarlo.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -21,7 +27,7 @@ namespace barlo::desktop {
 
 namespace {
 
-constexpr int stripWidth = 400;
+constexpr int stripWidth = 420;
 
 } // namespace
 
@@ -33,15 +39,22 @@ DesktopWindow::DesktopWindow(sim::SimMac& mac, const RunningBarlo& barlo, QWidge
     scroller->setWidgetResizable(false);
     scroller->setAlignment(Qt::AlignCenter);
     scroller->setFrameShape(QFrame::NoFrame);
-    screen_->resize(screen_->sizeHint());
+    // The status items stand at the right end of the primary screen's menu bar: keep them in view.
+    connect(scroller->horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this, scroller] {
+        if (const auto primary = mac_.screens().primary()) {
+            const QPointF end = screen_->machineToWidget().map(QPointF(primary->frame.maxX(), 0));
+            scroller->ensureVisible(static_cast<int>(end.x()), 0, 0, 0);
+        }
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(scroller, 1);
     layout->addWidget(controlStrip(barlo));
-    resize(screen_->sizeHint().width() + stripWidth, screen_->sizeHint().height());
+    resize(preferredSize());
 
+    new KeyRouter(mac_, *screen_);
     observeMachine();
     screen_->setFocus();
 }
@@ -69,12 +82,40 @@ void DesktopWindow::refreshControlsSoon() {
         this, [this] { refreshControls(); }, Qt::QueuedConnection);
 }
 
+// The whole screen beside the strip where the display has room, else what fits.
+QSize DesktopWindow::preferredSize() const {
+    const QSize whole(screen_->sizeHint().width() + stripWidth, screen_->sizeHint().height());
+    const QScreen* display = QWidget::screen();
+    return display ? whole.boundedTo(display->availableGeometry().size()) : whole;
+}
+
+QWidget* DesktopWindow::zoomRow(QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* zoom = new QComboBox(row);
+    for (const double factor : ScreenView::zooms) {
+        zoom->addItem(QString::number(factor) + "×", factor);
+    }
+    zoom->setToolTip(tr("Draws the simulated screen larger: at 2× the menu bar reads as on a Retina Mac"));
+    connect(zoom, &QComboBox::currentIndexChanged, this,
+            [this, zoom] { screen_->setZoom(zoom->currentData().toDouble()); });
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(tr("Zoom"), row));
+    layout->addWidget(zoom);
+    layout->addStretch(1);
+    return row;
+}
+
+// The controls scroll where the display is short; the log below them can be
+// dragged taller.
 QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
-    auto* strip = new QWidget(this);
-    strip->setFixedWidth(stripWidth);
+    auto* controls = new QScrollArea;
+    controls->setWidgetResizable(true);
+    controls->setFrameShape(QFrame::NoFrame);
+    controls->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* strip = new QWidget(controls);
     apps_ = new AppControls(mac_, strip);
     system_ = new SystemControls(mac_, strip);
-    log_ = new LogPanel(mac_, strip);
     savePanels_ = new SavePanelControls(mac_, strip);
     auto* keys = new QLabel(tr("Keys: Ctrl is ⌘, Alt is ⌥, Super is ⌃. "
                                "Drag an icon with Ctrl held to move it. "
@@ -83,14 +124,26 @@ QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
                             strip);
     keys->setWordWrap(true);
     auto* layout = new QVBoxLayout(strip);
+    layout->addWidget(zoomRow(strip));
+    layout->addWidget(new BarloControls(mac_, barlo.controller(), strip));
     layout->addWidget(apps_);
     layout->addWidget(system_);
     layout->addWidget(new AutomationControls(mac_, strip));
-    layout->addWidget(new ItemMoverControls(mac_, barlo.controller(), strip), 1);
+    layout->addWidget(new ItemMoverControls(mac_, barlo.controller(), strip));
     layout->addWidget(savePanels_);
-    layout->addWidget(log_, 1);
     layout->addWidget(keys);
-    return strip;
+    layout->addStretch(1);
+    controls->setWidget(strip);
+
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setFixedWidth(stripWidth);
+    split->setChildrenCollapsible(false);
+    split->addWidget(controls);
+    log_ = new LogPanel(mac_, split);
+    split->addWidget(log_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    return split;
 }
 
 void DesktopWindow::refreshControls() {

@@ -22,9 +22,10 @@ class SavePanelControls;
 class ScreenView;
 class SystemControls;
 
-// The simulated Mac in a window: its screen on the left, where the person
+// The simulated Mac in a window: its screens on the left, where the person
 // uses it with mouse and keyboard, and beside it a strip of controls for
-// the rest of the system, Barlo's item mover and the recent log. The strip
+// the rest of the system, Barlo's item mover and the recent log. It fits a
+// 1366 × 768 display: the screens and the controls scroll. The strip
 // follows the machine's notifications and the running Barlo; an idle
 // machine leaves the window still.
 class DesktopWindow : public QWidget {
@@ -34,6 +35,8 @@ public:
     ScreenView& screen() { return *screen_; }
 
 private:
+    QSize preferredSize() const;
+    QWidget* zoomRow(QWidget* parent);
     QWidget* controlStrip(const RunningBarlo& barlo);
     void observeMachine();
     // Once per turn of Qt's loop, however many changes came in it.

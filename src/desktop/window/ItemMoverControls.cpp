@@ -21,7 +21,7 @@ namespace barlo::desktop {
 
 namespace {
 
-constexpr int listMinimumHeight = 120;
+constexpr int listMinimumHeight = 160;
 constexpr int iconSize = 16;
 constexpr int errorLines = 2;
 // The row's place in `items_`; group rows have none.
@@ -63,6 +63,11 @@ ItemMoverControls::ItemMoverControls(sim::SimMac& mac, const Observable<MenuBarC
         group->setFlags(Qt::ItemIsEnabled);
         group->setExpanded(true);
     }
+    list_->setToolTip(tr("The icons as Barlo's last scan found them, hidden or shown"));
+    refresh_->setToolTip(tr("Barlo scans the menu bar again, showing the hidden section for a moment"));
+    toHidden_->setToolTip(tr("Barlo ⌘-drags the selected icon left of the divider"));
+    toShown_->setToolTip(tr("Barlo ⌘-drags the selected icon right of the divider"));
+    refused_->setToolTip(tr("macOS will not let the selected icon be dragged, as for some system icons"));
     error_->setWordWrap(true);
     // Room for the longest message, so that one appearing moves nothing.
     error_->setMinimumHeight(errorLines * error_->fontMetrics().lineSpacing());

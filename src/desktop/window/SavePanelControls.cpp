@@ -17,6 +17,9 @@ SavePanelControls::SavePanelControls(sim::SimMac& mac, QWidget* parent)
     connect(save, &QPushButton::clicked, this, [this] { prepareSave(); });
     connect(name_, &QLineEdit::returnPressed, this, [this] { prepareSave(); });
     connect(cancel, &QPushButton::clicked, this, [this] { mac_.modalServices().prepareSavePanelAnswer(std::nullopt); });
+    name_->setToolTip(tr("The file name the person types in the next save panel"));
+    save->setToolTip(tr("The next save panel saves this file on the Desktop"));
+    cancel->setToolTip(tr("The next save panel is cancelled"));
     status_->setWordWrap(true);
     status_->setTextFormat(Qt::PlainText);
     setFlat(true);

@@ -4,6 +4,7 @@
 #include "desktop/window/InputTranslation.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/input/SimInput.h"
+#include "platform/sim/menubar/SimStatusBarButton.h"
 #include "platform/sim/windows/SimWindow.h"
 
 #include <QKeyEvent>
@@ -14,13 +15,11 @@ namespace barlo::desktop {
 
 namespace {
 
-// Barlo's widgets in status items are never shown, so their own repaints
-// (the divider's glyph fading in) reach no one: frames go on for this long
-// after the machine last changed.
+// Frames go on for this long after the machine or a widget Barlo hosts
+// last asked for one, so that an animation (the divider's glyph fading in)
+// is drawn to its end and an idle machine is not.
 constexpr Duration settleTime = seconds(0.25);
 constexpr Duration frameInterval = seconds(1.0 / 30);
-
-Point locationOf(const QMouseEvent& event) { return {event.position().x(), event.position().y()}; }
 
 } // namespace
 
@@ -30,7 +29,8 @@ ScreenView::ScreenView(sim::SimMac& mac, QWidget* parent) : QWidget(parent), mac
     setCursor(Qt::BlankCursor); // the machine draws its own, and hides it when told
     setAttribute(Qt::WA_OpaquePaintEvent);
     observeMachine();
-    watchWindows();
+    watchHostedWidgets();
+    resize(sizeHint());
 }
 
 ScreenView::~ScreenView() {
@@ -41,22 +41,36 @@ ScreenView::~ScreenView() {
 
 void ScreenView::observeMachine() {
     const auto changed = [this] { machineChanged(); };
-    subscriptions_.push_back(mac_.screens().changed().connect(changed));
+    subscriptions_.push_back(mac_.screens().changed().connect([this] {
+        fitToScreens();
+        machineChanged();
+    }));
+    subscriptions_.push_back(mac_.sleepChanged().connect(changed));
     subscriptions_.push_back(mac_.appearance().changed().connect(changed));
-    subscriptions_.push_back(mac_.menuBar().statusArea().laidOut().connect(changed));
+    subscriptions_.push_back(mac_.menuBar().statusArea().laidOut().connect([this] {
+        watchHostedWidgets();
+        machineChanged();
+    }));
     subscriptions_.push_back(mac_.menus().changed().connect(changed));
     subscriptions_.push_back(mac_.input().pointer().changed().connect(changed));
     subscriptions_.push_back(mac_.windowServer().changed().connect([this] {
-        watchWindows();
+        watchHostedWidgets();
         followKeyWindow();
         machineChanged();
     }));
 }
 
-// Installing again is harmless; a released window's container takes the filter with it.
-void ScreenView::watchWindows() {
+// Installing again is harmless; a released container takes the filter with it.
+void ScreenView::watchHostedWidgets() {
     for (sim::SimWindow* window : mac_.windowServer().orderedWindows()) {
         window->contentContainer()->installEventFilter(this);
+    }
+    const sim::StatusArea& area = mac_.menuBar().statusArea();
+    for (const int id : area.order()) {
+        const sim::StatusAreaEntry* entry = area.entry(id);
+        if (sim::SimStatusBarButton* button = mac_.input().barloButton(entry->pid, id)) {
+            button->container()->installEventFilter(this);
+        }
     }
 }
 
@@ -97,15 +111,49 @@ void ScreenView::scheduleFrame() {
     nextFrame_ = mac_.runLoop().postAt(mac_.runLoop().monotonicNow() + frameInterval, [this] { frame(); });
 }
 
-QSize ScreenView::sizeHint() const {
-    const auto primary = mac_.screens().primary();
-    return primary ? QSize(int(primary->frame.size.width), int(primary->frame.size.height)) : QSize(640, 400);
+void ScreenView::setZoom(double zoom) {
+    zoom_ = zoom;
+    fitToScreens();
 }
+
+// Every connected screen, in accessibility space, side by side as they stand.
+QRectF ScreenView::screensArea() const {
+    QRectF area;
+    for (const ScreenInfo& screen : mac_.screens().screens()) {
+        const Rect frame = mac_.screens().flipped(screen.frame);
+        area |= QRectF(frame.minX(), frame.minY(), frame.size.width, frame.size.height);
+    }
+    return area.isEmpty() ? QRectF(0, 0, 640, 400) : area;
+}
+
+QTransform ScreenView::machineToWidget() const {
+    const QRectF area = screensArea();
+    return QTransform::fromScale(zoom_, zoom_).translate(-area.left(), -area.top());
+}
+
+void ScreenView::fitToScreens() {
+    resize(sizeHint());
+    updateGeometry();
+    update();
+}
+
+QSize ScreenView::sizeHint() const { return (screensArea().size() * zoom_).toSize(); }
 
 void ScreenView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    ScreenPainter(mac_).paint(painter);
+    painter.setTransform(machineToWidget());
+    const ScreenPainter screens(mac_);
+    const auto all = mac_.screens().screens();
+    for (std::size_t index = 1; index < all.size(); ++index) {
+        screens.paintOtherScreen(painter, mac_.screens().flipped(all[index].frame));
+    }
+    screens.paint(painter);
+}
+
+Point ScreenView::machinePoint(QPointF widgetPoint) const {
+    const QPointF point = machineToWidget().inverted().map(widgetPoint);
+    return {point.x(), point.y()};
 }
 
 void ScreenView::send(EventType type, Point location, std::uint64_t flags, std::uint16_t keyCode) {
@@ -119,7 +167,7 @@ void ScreenView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     buttons_ |= event->button();
-    send(right ? EventType::rightMouseDown : EventType::leftMouseDown, locationOf(*event),
+    send(right ? EventType::rightMouseDown : EventType::leftMouseDown, machinePoint(event->position()),
          modifierFlags(event->modifiers()));
 }
 
@@ -129,7 +177,7 @@ void ScreenView::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     buttons_ &= ~event->button();
-    send(right ? EventType::rightMouseUp : EventType::leftMouseUp, locationOf(*event),
+    send(right ? EventType::rightMouseUp : EventType::leftMouseUp, machinePoint(event->position()),
          modifierFlags(event->modifiers()));
 }
 
@@ -137,7 +185,7 @@ void ScreenView::mouseMoveEvent(QMouseEvent* event) {
     const EventType type = (buttons_ & Qt::LeftButton)    ? EventType::leftMouseDragged
                            : (buttons_ & Qt::RightButton) ? EventType::rightMouseDragged
                                                           : EventType::mouseMoved;
-    send(type, locationOf(*event), modifierFlags(event->modifiers()));
+    send(type, machinePoint(event->position()), modifierFlags(event->modifiers()));
 }
 
 void ScreenView::keyPressEvent(QKeyEvent* event) { sendKey(event, true); }

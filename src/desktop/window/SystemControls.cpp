@@ -54,6 +54,18 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
     connect(dark_, &QCheckBox::toggled, this,
             [this](bool dark) { mac_.appearance().set(dark ? Appearance::dark : Appearance::light); });
 
+    trusted_->setToolTip(tr("Privacy & Security › Accessibility: whether Barlo may read and move other apps' icons"));
+    prompt_->setToolTip(tr("The system's request for accessibility access, while Barlo asks for it"));
+    grant_->setToolTip(tr("Grants Barlo accessibility access from the system's request"));
+    deny_->setToolTip(tr("Refuses Barlo accessibility access from the system's request"));
+    hasBattery_->setToolTip(tr("Whether the Mac has a battery, as a laptop does"));
+    level_->setToolTip(tr("The battery's charge"));
+    onBattery_->setToolTip(tr("Off the charger: the battery runs the Mac"));
+    network_->setToolTip(tr("Whether the Mac has a network connection"));
+    sleep_->setToolTip(tr("Puts the Mac to sleep, or wakes it"));
+    secondDisplay_->setToolTip(tr("Connects a 2560 × 1440 display right of the laptop's screen"));
+    dark_->setToolTip(tr("The system appearance: light or dark"));
+
     auto* promptRow = new QHBoxLayout;
     promptRow->addWidget(prompt_, 1);
     promptRow->addWidget(grant_);

@@ -35,16 +35,24 @@ std::vector<SimHotkeyRegistry::Holding> SimHotkeyRegistry::holdings() const {
     return result;
 }
 
-bool SimHotkeyRegistry::keyDown(const InputEvent& event) {
+SimHotkeyRegistry::Combination SimHotkeyRegistry::combinationOf(const InputEvent& event) {
     std::uint32_t carbon = 0;
     carbon |= (event.flags & ModifierFlag::shift) != 0 ? CarbonModifier::shift : 0;
     carbon |= (event.flags & ModifierFlag::control) != 0 ? CarbonModifier::control : 0;
     carbon |= (event.flags & ModifierFlag::option) != 0 ? CarbonModifier::option : 0;
     carbon |= (event.flags & ModifierFlag::command) != 0 ? CarbonModifier::command : 0;
-    const Combination combination{event.keyCode, carbon};
-    if (event.type != EventType::keyDown || !isTaken(combination)) {
+    return {event.keyCode, carbon};
+}
+
+bool SimHotkeyRegistry::isHotkey(const InputEvent& event) const {
+    return event.type == EventType::keyDown && isTaken(combinationOf(event));
+}
+
+bool SimHotkeyRegistry::keyDown(const InputEvent& event) {
+    if (!isHotkey(event)) {
         return false;
     }
+    const Combination combination = combinationOf(event);
     press(combination.keyCode, combination.carbonModifiers);
     return true;
 }

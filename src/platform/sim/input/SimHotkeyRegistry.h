@@ -55,6 +55,8 @@ public:
 
     // The user presses the combination.
     void press(std::uint32_t keyCode, std::uint32_t carbonModifiers);
+    // True when the event is a key down of a combination someone holds.
+    bool isHotkey(const InputEvent& event) const;
     // For the input road: true when the key down was a held combination, now pressed.
     bool keyDown(const InputEvent& event);
 
@@ -70,6 +72,7 @@ private:
         EventHotKeyID id;
     };
 
+    static Combination combinationOf(const InputEvent& event);
     bool isTaken(Combination combination) const;
 
     std::set<Combination> takenElsewhere_;

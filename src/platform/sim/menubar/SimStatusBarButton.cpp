@@ -2,8 +2,6 @@
 
 #include "platform/sim/input/InputEventKinds.h"
 
-#include <QCoreApplication>
-#include <QResizeEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -13,8 +11,10 @@ namespace barlo::sim {
 SimStatusBarButton::SimStatusBarButton(SimMenuBar& menuBar, int id)
     : menuBar_(menuBar), area_(menuBar.statusArea()), screens_(menuBar.screens()), id_(id),
       container_(std::make_unique<QWidget>()) {
-    // The desktop paints the container at the item's frame; it never becomes a window.
+    // The desktop paints the container at the item's frame; it never becomes a
+    // window. Shown, so that what it hosts asks for repaints through it.
     container_->setAttribute(Qt::WA_DontShowOnScreen);
+    container_->show();
     fitContainer();
     laidOut_ = area_.laidOut().connect([this] { fitContainer(); });
     appearance_ = menuBar_.appearance().dress(*container_);
@@ -50,16 +50,8 @@ void SimStatusBarButton::fitContainer() {
     if (!placement) {
         return;
     }
-    const QSize old = container_->size();
-    const QSize size(static_cast<int>(std::lround(placement->frame.size.width)),
-                     static_cast<int>(std::lround(placement->frame.size.height)));
-    if (size == old) {
-        return;
-    }
-    container_->resize(size);
-    // A widget never shown gets no resize event of its own; what it hosts still needs to lay out.
-    QResizeEvent resized(size, old);
-    QCoreApplication::sendEvent(container_.get(), &resized);
+    container_->resize(static_cast<int>(std::lround(placement->frame.size.width)),
+                       static_cast<int>(std::lround(placement->frame.size.height)));
 }
 
 } // namespace barlo::sim

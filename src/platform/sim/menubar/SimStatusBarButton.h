@@ -12,8 +12,10 @@ namespace barlo::sim {
 //
 // Rules:
 // - Its container is a widget without a parent that is never shown as a
-//   window; every layout sizes it to the item's frame and sends it a resize
-//   event, so that what it hosts lays out. Its palette is
+//   window, but visible, so that a hosted widget's repaint reaches it as an
+//   update request, as a window's container's does; a widget added to it
+//   shows when told to, as one added to a window on screen. Every layout
+//   sizes it to the item's frame, and what it hosts lays out. Its palette is
 //   the system appearance's (SimAppearance): the window-text colour is the
 //   menu bar's label colour, and follows it when the appearance changes.
 // - The accessibility title is the item's title in the menu bar: what

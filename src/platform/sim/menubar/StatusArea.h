@@ -105,6 +105,9 @@ public:
     // The item or overflow button whose frame contains `point` (accessibility space).
     std::optional<Placement> itemAt(Point point) const;
 
+    // L on `primary`: left of it, the menus or the notch cover the menu bar.
+    double leftBoundary(const ScreenInfo& primary) const;
+
     const Signal<>& laidOut() const { return laidOut_; }
 
 private:
@@ -115,7 +118,6 @@ private:
 
     Slot* find(int id);
     ItemKey keyOf(const Slot& slot) const;
-    double leftBoundary(const ScreenInfo& primary) const;
     double spacingOf(pid_t pid) const;
     void forget(const std::vector<int>& ids);
     void moveToRememberedPlace(int id);

@@ -35,6 +35,12 @@ void SimLaunchServices::runShortcutAction(const std::string& title) {
     send([title](SimBarloApplication& application) { application.performShortcutAction(title); });
 }
 
+void SimLaunchServices::openBarlo() {
+    if (running_.empty() && launcher_) {
+        launcher_();
+    }
+}
+
 void SimLaunchServices::send(Request request) {
     if (!running_.empty()) {
         request(*running_.front());

@@ -32,6 +32,8 @@ public:
     void setBarloLauncher(std::function<void()> launcher) { launcher_ = std::move(launcher); }
     void openURLs(const std::vector<std::string>& urls);
     void runShortcutAction(const std::string& title);
+    // The user opens Barlo's application: the launcher starts it unless it runs.
+    void openBarlo();
 
     // For SimBarloApplication: a Barlo process starts or ends.
     pid_t attach(SimBarloApplication& application);

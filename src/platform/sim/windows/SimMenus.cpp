@@ -44,6 +44,39 @@ Size sizeOf(const Menu& menu) {
     return size;
 }
 
+// The visible frame, in accessibility space, of the screen holding `point`
+// (accessibility space), else of the primary screen.
+std::optional<Rect> visibleFrameAt(const SimScreens& screens, Point point) {
+    std::optional<Rect> found;
+    for (const ScreenInfo& screen : screens.screens()) {
+        const Rect frame = screens.flipped(screen.frame);
+        if (!found || frame.contains(point)) {
+            found = screens.flipped(screen.visibleFrame);
+        }
+        if (frame.contains(point)) {
+            break;
+        }
+    }
+    return found;
+}
+
+// Moves `menu` into `visible`: one that would run past an edge opens on the
+// other side of `anchor` (a pop-up's point; x only for a status item's menu,
+// which always hangs below the menu bar), then shifts until it fits.
+Rect placedInside(Rect menu, const Rect& visible, Point anchor, bool flipsVertically) {
+    if (menu.maxX() > visible.maxX()) {
+        menu.origin.x = anchor.x - menu.size.width;
+    }
+    if (flipsVertically && menu.maxY() > visible.maxY()) {
+        menu.origin.y = anchor.y - menu.size.height;
+    }
+    menu.origin.x =
+        std::clamp(menu.origin.x, visible.minX(), std::max(visible.minX(), visible.maxX() - menu.size.width));
+    menu.origin.y =
+        std::clamp(menu.origin.y, visible.minY(), std::max(visible.minY(), visible.maxY() - menu.size.height));
+    return menu;
+}
+
 } // namespace
 
 SimMenus::SimMenus(RunLoop& loop, SimMenuBar& menuBar) : loop_(loop), menuBar_(menuBar) {
@@ -57,19 +90,28 @@ SimMenus::SimMenus(RunLoop& loop, SimMenuBar& menuBar) : loop_(loop), menuBar_(m
 void SimMenus::openBelowStatusItem(pid_t owner, std::shared_ptr<Menu> menu, int itemId) {
     const auto placement = menuBar_.statusArea().placement(itemId);
     const Point topLeft{placement ? placement->frame.minX() : 0, SimScreens::statusBarThickness};
+    // Flipped at the item's right edge, a menu that does not fit ends where the item ends.
+    const Point anchor{placement ? placement->frame.maxX() : 0, topLeft.y};
     const Size size = menu ? sizeOf(*menu) : Size{};
-    show(OpenMenu{owner, std::move(menu), OpenMenu::Anchor::statusItem, itemId, {topLeft, size}});
+    show(
+        OpenMenu{owner, std::move(menu), OpenMenu::Anchor::statusItem, itemId, placed({topLeft, size}, anchor, false)});
 }
 
 void SimMenus::popUp(pid_t owner, std::shared_ptr<Menu> menu, Point location) {
     const Size size = menu ? sizeOf(*menu) : Size{};
-    show(OpenMenu{owner, std::move(menu), OpenMenu::Anchor::point, 0, {menuBar_.screens().flipped(location), size}});
+    const Point at = menuBar_.screens().flipped(location);
+    show(OpenMenu{owner, std::move(menu), OpenMenu::Anchor::point, 0, placed({at, size}, at, true)});
 }
 
 void SimMenus::openMenuTitle(pid_t owner, int index) {
     const auto titles = menuBar_.menuTitles();
     const double minX = index < static_cast<int>(titles.size()) ? titles[static_cast<std::size_t>(index)].minX : 0;
     show(OpenMenu{owner, nullptr, OpenMenu::Anchor::menuTitle, index, {{minX, SimScreens::statusBarThickness}, {}}});
+}
+
+Rect SimMenus::placed(const Rect& menu, Point anchor, bool flipsVertically) const {
+    const auto visible = visibleFrameAt(menuBar_.screens(), menu.origin);
+    return visible ? placedInside(menu, *visible, anchor, flipsVertically) : menu;
 }
 
 void SimMenus::show(std::optional<OpenMenu> menu) {

@@ -20,7 +20,11 @@ namespace barlo::sim {
 // Rules:
 // - Opening a menu closes the one open before. Barlo's menus open below one
 //   of its status items (top left at the item's left edge and the bottom of
-//   the menu bar) or popped up at a point (top left there). Another app's
+//   the menu bar) or popped up at a point (top left there).
+// - A Barlo menu lies inside the visible frame of the screen where it opens,
+//   as on macOS: one that would run past the right edge ends at the item's
+//   right edge (a pop-up: at its point), one that would run past the bottom
+//   pops up above its point; then it shifts until it fits. Another app's
 //   menu opens when the user clicks its status item or one of its menu
 //   titles; it is recorded by owner and by what was clicked, and has no rows.
 // - A Barlo menu's rows stand top to bottom: commands and section headers 22
@@ -80,6 +84,8 @@ public:
 private:
     void show(std::optional<OpenMenu> menu);
     void choose(const MenuItem& item);
+    // `menu` moved inside the visible frame of its screen; see the rules.
+    Rect placed(const Rect& menu, Point anchor, bool flipsVertically) const;
     // The command row under `point` (accessibility space), if any.
     const MenuItem* commandAt(Point point) const;
 
