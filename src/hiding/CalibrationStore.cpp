@@ -1,6 +1,7 @@
 #include "hiding/CalibrationStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace barlo {
 
@@ -28,7 +29,10 @@ PropertyDictionary CalibrationStore::widths() const {
 std::optional<double> CalibrationStore::width(const std::string& displayKey) const {
     const PropertyDictionary stored = widths();
     const auto found = stored.find(displayKey);
-    return found == stored.end() ? std::nullopt : numberIn(found->second);
+    const auto width = found == stored.end() ? std::nullopt : numberIn(found->second);
+    // A width no divider can have would pass verification as "honoured"
+    // while nothing collapses; that arrangement calibrates again instead.
+    return width && std::isfinite(*width) && *width > 0 ? width : std::nullopt;
 }
 
 void CalibrationStore::setWidth(double width, const std::string& displayKey) {

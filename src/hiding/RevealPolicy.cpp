@@ -1,5 +1,7 @@
 #include "hiding/RevealPolicy.h"
 
+#include <algorithm>
+
 #include "platform/NumberFormat.h"
 #include "platform/core/Sleep.h"
 #include "triggers/BatteryReading.h"
@@ -35,11 +37,22 @@ void RevealPolicy::cancelRehides() {
     triggerRehideTask_.cancel();
 }
 
+namespace {
+
+// The stored delay is used as written, but a timer must be able to hold it:
+// a delay that is not a positive number waits nothing, and past a day waits a day.
+Duration rehideWait(double delay) {
+    constexpr double longest = 24 * 60 * 60;
+    return seconds(delay > 0 ? std::min(delay, longest) : 0);
+}
+
+} // namespace
+
 void RevealPolicy::scheduleRehide() {
     rehideTask_.cancel();
     const double delay = preferences_.rehideDelay.get();
     if (preferences_.autoRehideEnabled.get() && !section_.state().isHidden && delay > 0) {
-        rehideTask_ = spawn(platform_.runLoop, rehideAfter(weak_.getWeakPtr(), seconds(delay)));
+        rehideTask_ = spawn(platform_.runLoop, rehideAfter(weak_.getWeakPtr(), rehideWait(delay)));
     }
 }
 
@@ -85,7 +98,7 @@ void RevealPolicy::revealForTrigger(const std::string& reason) {
     const double delay = preferences_.rehideDelay.get();
     log_.info("%{public}s: showing for %{public}f s", reason, delay);
     section_.show();
-    triggerRehideTask_ = spawn(platform_.runLoop, triggerRehideAfter(weak_.getWeakPtr(), seconds(delay)));
+    triggerRehideTask_ = spawn(platform_.runLoop, triggerRehideAfter(weak_.getWeakPtr(), rehideWait(delay)));
 }
 
 Task<> RevealPolicy::triggerRehideAfter(WeakPtr<RevealPolicy> policy, Duration delay) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,17 @@ TEST_F(CalibrationStoreTest, AnyValueThatIsNoNumberEmptiesTheWholeDictionaryUnti
     store.setWidth(241, "1024x768@0");
     EXPECT_EQ(defaults().dictionaryForKey(CalibrationStore::key),
               (PropertyDictionary{{"1024x768@0", PropertyValue(241.0)}}));
+}
+
+TEST_F(CalibrationStoreTest, AWidthNoDividerCanHaveIsNoWidthAndLeavesTheOthers) {
+    for (const double impossible :
+         {-50.0, 0.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(impossible);
+        defaults().setObject(PropertyDictionary{{"1512x982@0", impossible}, {"2560x1440@0", 362.0}},
+                             CalibrationStore::key);
+        EXPECT_FALSE(store.width("1512x982@0"));
+        EXPECT_EQ(store.width("2560x1440@0"), 362);
+    }
 }
 
 TEST_F(CalibrationStoreTest, RemovingOneArrangementKeepsTheOthersAndRemovingAllDropsTheKey) {

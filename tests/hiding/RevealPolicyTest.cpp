@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -156,6 +159,52 @@ TEST_F(RevealPolicyTest, ATriggerRevealWithDelayZeroHidesAgainAtOnce) {
     EXPECT_TRUE(c.state().isHidden);
     EXPECT_EQ(posted, (std::vector<bool>{false, true}));
 }
+
+// A stored delay no timer can hold: one that is not a number is no delay
+// (no automatic re-hide, a trigger reveal hides at once); an endless one is a day.
+struct UnusableDelay {
+    const char* name;
+    double delay;
+    std::optional<Duration> shownFor;
+};
+
+class UnusableDelays : public ControllerFixture, public ::testing::WithParamInterface<UnusableDelay> {
+protected:
+    // Hidden again exactly `shownFor` after the reveal, or never within a day and a bit.
+    void expectHiddenAfter(MenuBarController& c, std::optional<Duration> shownFor) {
+        EXPECT_FALSE(c.state().isHidden);
+        const Duration wait = shownFor.value_or(std::chrono::hours(25));
+        loop().fastForwardBy(wait - seconds(1));
+        EXPECT_FALSE(c.state().isHidden);
+        loop().fastForwardBy(seconds(1));
+        EXPECT_EQ(c.state().isHidden, shownFor.has_value());
+    }
+};
+
+TEST_P(UnusableDelays, AreBoundedForTheAutomaticAndTheTriggerRehide) {
+    preferences().rehideDelay.set(GetParam().delay);
+    MenuBarController& c = startCollapsed();
+    c.toggle();
+    expectHiddenAfter(c, GetParam().shownFor);
+
+    if (!c.state().isHidden) {
+        c.toggle();
+    }
+    c.revealPolicy().revealForTrigger("network lost");
+    if (GetParam().shownFor) {
+        expectHiddenAfter(c, GetParam().shownFor);
+    } else {
+        loop().runUntilIdle();
+        EXPECT_TRUE(c.state().isHidden) << "no delay: hidden again at once";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnusableDelays,
+    ::testing::Values(UnusableDelay{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+                      UnusableDelay{"Infinite", std::numeric_limits<double>::infinity(), std::chrono::hours(24)},
+                      UnusableDelay{"Huge", 1e308, std::chrono::hours(24)}),
+    CaseName());
 
 TEST_F(RevealPolicyTest, ATriggerRevealDoesNothingWhileShownOrHeld) {
     MenuBarController& c = startCollapsed();

@@ -1,0 +1,37 @@
+#include "soak/SoakMemory.h"
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace barlo::soak {
+
+namespace {
+
+std::size_t heapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+std::size_t heapOf(const std::string& text) {
+    // Short texts live inside the string itself.
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+}
+
+} // namespace
+
+std::size_t heapBytesBesidesLog(const sim::SimLog& log) {
+    std::size_t logBytes = log.entries().capacity() * sizeof(sim::LogEntry);
+    for (const sim::LogEntry& entry : log.entries()) {
+        logBytes += heapOf(entry.subsystem) + heapOf(entry.category) + heapOf(entry.text);
+    }
+    const std::size_t heap = heapBytes();
+    return heap > logBytes ? heap - logBytes : 0;
+}
+
+} // namespace barlo::soak
