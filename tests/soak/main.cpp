@@ -1,7 +1,9 @@
 // The randomised soak: a seeded stream of user and system actions on the
 // simulated Mac, on virtual time, with Barlo's invariants checked after
 // every step. A failure prints the command that reproduces it.
-//   barlo_soak [--seed N] [--steps N]
+//   barlo_soak [--seed N] [--steps N] [--keep-going 1]
+// With --keep-going 1 it reports every broken invariant and runs on, so that
+// a long run under the sanitizers still covers every step.
 #include "desktop/script/ScriptRunner.h"
 #include "soak/SoakActions.h"
 #include "soak/SoakInvariants.h"
@@ -29,6 +31,7 @@ namespace {
 struct Options {
     std::uint64_t seed = std::random_device{}();
     std::uint64_t steps = 1000;
+    bool keepGoing = false;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv) {
@@ -45,6 +48,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             options.seed = number;
         } else if (name == "--steps") {
             options.steps = number;
+        } else if (name == "--keep-going") {
+            options.keepGoing = number != 0;
         } else {
             return std::nullopt;
         }
@@ -71,27 +76,28 @@ public:
         apply("machine laptop");
         apply("barlo launch");
         for (step_ = 1; step_ <= options_.steps; ++step_) {
-            const std::string line = actions_.next();
+            std::string line = actions_.next();
             apply(line);
-            if (auto broken = brokenInvariant(session_, false)) {
-                return fail(line, *broken);
+            auto broken = brokenInvariant(session_, false);
+            if (!broken && step_ % settleEvery == 0) {
+                broken = brokenInvariant(session_, settle());
+                line += " (then time passed until any collapse had ended)";
             }
-            if (step_ % settleEvery == 0) {
-                if (auto broken = brokenInvariant(session_, settle())) {
-                    return fail(line + " (then time passed until any collapse had ended)", *broken);
-                }
+            if (!broken) {
+                broken = memoryGrew();
             }
-            if (auto broken = memoryGrew()) {
-                return fail(line, *broken);
+            if (broken && (fail(line, *broken), !options_.keepGoing)) {
+                return 1;
             }
         }
         session_.quitBarlo();
         if (auto broken = tasksLeftAfterQuit(session_)) {
-            return fail("barlo quit", *broken);
+            fail("barlo quit", *broken);
         }
         std::cout << "soak: " << options_.steps << " steps, " << skipped_ << " skipped as not applicable, "
-                  << "every invariant held" << std::endl;
-        return 0;
+                  << (failures_ == 0 ? "every invariant held" : std::to_string(failures_) + " broken invariants")
+                  << std::endl;
+        return failures_ == 0 ? 0 : 1;
     }
 
 private:
@@ -151,7 +157,8 @@ private:
         return std::nullopt;
     }
 
-    int fail(const std::string& line, const std::string& broken) {
+    void fail(const std::string& line, const std::string& broken) {
+        ++failures_;
         std::cout << "soak: the last steps:\n";
         for (const std::string& recent : recent_) {
             std::cout << recent << "\n";
@@ -159,7 +166,6 @@ private:
         std::cout << "soak: seed " << options_.seed << " broke at step " << step_ << " after `" << line
                   << "`: " << broken << "\nreproduce: barlo_soak --seed " << options_.seed << " --steps " << step_
                   << std::endl;
-        return 1;
     }
 
     Options options_;
@@ -169,6 +175,7 @@ private:
     script::ScriptRunner runner_;
     std::uint64_t step_ = 0;
     std::uint64_t skipped_ = 0;
+    std::uint64_t failures_ = 0;
     std::optional<std::size_t> baseline_;
     // The last lines applied, printed with a failure.
     std::deque<std::string> recent_;
@@ -184,7 +191,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const auto options = barlo::soak::parseOptions(argc, argv);
     if (!options) {
-        std::cerr << "usage: barlo_soak [--seed N] [--steps N]\n";
+        std::cerr << "usage: barlo_soak [--seed N] [--steps N] [--keep-going 1]\n";
         return 2;
     }
     return barlo::soak::Soak(*options).run();
