@@ -107,7 +107,9 @@ std::optional<std::string> tasksLeftAfterQuit(script::ScriptSession& session) {
     if (!loop) {
         return std::nullopt;
     }
-    loop->runUntilIdle();
+    // A background read Barlo started delivers its answer when its cost has
+    // passed, to nobody now; past that, a job still waiting is a timer of Barlo's.
+    loop->fastForwardBy(std::chrono::seconds(10));
     if (loop->pendingTaskCount() != 0) {
         return "tasks outlive Barlo:\n" + loop->describePendingTasks();
     }

@@ -12,7 +12,8 @@ namespace barlo::soak {
 // Gives the first broken rule, in words.
 std::optional<std::string> brokenInvariant(script::ScriptSession& session, bool settled);
 
-// After the last Barlo process quit and the loop ran dry: no task of it is left.
+// After the last Barlo process quit and every background answer it awaited
+// has arrived: no task of it is left.
 std::optional<std::string> tasksLeftAfterQuit(script::ScriptSession& session);
 
 } // namespace barlo::soak

@@ -90,6 +90,8 @@ public:
                 return 1;
             }
         }
+        // Asleep, the monotonic clock stands still and no task could end.
+        apply("wake");
         session_.quitBarlo();
         if (auto broken = tasksLeftAfterQuit(session_)) {
             fail("barlo quit", *broken);
