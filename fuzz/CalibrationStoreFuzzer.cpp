@@ -1,10 +1,11 @@
 // Arbitrary property lists stored as the calibrated widths: the store gives a
-// width only for a key that holds a number, and nothing at all when any
-// entry is not one.
+// width only for a key that holds a positive finite number, and nothing at
+// all when any entry is not a number.
 #include "hiding/CalibrationStore.h"
 #include "platform/sim/defaults/PropertyList.h"
 #include "platform/sim/defaults/SimUserDefaults.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,12 @@ public:
 
 bool isNumber(const barlo::PropertyValue& value) {
     return value.get<double>() != nullptr || value.get<std::int64_t>() != nullptr;
+}
+
+bool isWidth(const barlo::PropertyValue& value) {
+    const double* real = value.get<double>();
+    const std::int64_t* integer = value.get<std::int64_t>();
+    return (real && std::isfinite(*real) && *real > 0) || (integer && *integer > 0);
 }
 
 } // namespace
@@ -45,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         allNumbers = allNumbers && isNumber(value);
     }
     for (const auto& [displayKey, value] : *dictionary) {
-        if (store.width(displayKey).has_value() != allNumbers) {
+        if (store.width(displayKey).has_value() != (allNumbers && isWidth(value))) {
             std::abort();
         }
     }
