@@ -6,8 +6,8 @@
 
 #include "discovery/ItemArrangementStore.h"
 #include "discovery/MenuBarItemScanner.h"
-#include "hiding/DividerGlyphView.h"
 #include "hiding/MenuBarController.h"
+#include "hiding/views/DividerGlyphView.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimMac.h"
@@ -230,11 +230,22 @@ private:
     const DividerGlyphView& glyph_;
 };
 
+// The glyph Barlo put into its divider's button.
+const DividerGlyphView& glyphOf(MenuBarController& controller) {
+    const DividerGlyphView* found = nullptr;
+    for (const QObject* child : controller.separatorItem().button().container()->children()) {
+        found = found ? found : dynamic_cast<const DividerGlyphView*>(child);
+    }
+    EXPECT_TRUE(found) << "the divider's button holds the glyph";
+    return *found;
+}
+
 TEST_F(DesktopWindowTest, AShowDrawsTheGlyphAtFullOpacityWithinHalfASecond) {
-    GlyphAtPaints painted(window->screen(), running.controller().get()->glyph());
+    const DividerGlyphView& glyph = glyphOf(*running.controller().get());
+    GlyphAtPaints painted(window->screen(), glyph);
     mac->user().click(dividerCentre(*mac));
     passTime(seconds(0.5));
-    ASSERT_FALSE(running.controller().get()->glyph().isHidden()) << "the section is shown";
+    ASSERT_FALSE(glyph.isHidden()) << "the section is shown";
     ASSERT_FALSE(painted.alphas.empty());
     EXPECT_EQ(painted.alphas.back(), 1.0);
     EXPECT_GT(std::count_if(painted.alphas.begin(), painted.alphas.end(), [](double a) { return a > 0 && a < 1; }), 0)
@@ -298,7 +309,7 @@ TEST_F(DesktopWindowTest, TheStripListsAnAppOnceItHasLaunched) {
 TEST_F(DesktopWindowTest, TheToggleHotkeyWorksWhileAStripControlHasTheFocus) {
     // The suggested toggle hotkey, ⌃⌥⌘M, as the desktop sets it.
     constexpr std::uint64_t controlOptionCommand = 0x1C0000;
-    running.controller().get()->preferences.toggleHotkey.set(Hotkey{.keyCode = 46, .modifiers = controlOptionCommand});
+    running.process()->preferences().toggleHotkey.set(Hotkey{.keyCode = 46, .modifiers = controlOptionCommand});
     passTime(seconds(0));
     QPushButton* cancel = savePanelButton("Cancel");
     ASSERT_TRUE(cancel);

@@ -181,6 +181,23 @@ TEST(PropertyList, EveryKindOfValueRoundTripsInBothFormats) {
     }
 }
 
+// The trailer's offset width is the sixth byte of the last 32.
+TEST(PropertyList, BinaryListsWithWideOffsetsRoundTrip) {
+    struct WidthCase {
+        std::size_t payload;
+        std::uint8_t offsetWidth;
+    };
+    for (const WidthCase& widthCase : {WidthCase{200, 1}, WidthCase{1000, 2}, WidthCase{70 * 1024, 3}}) {
+        SCOPED_TRACE(widthCase.payload);
+        const PropertyValue value(
+            PropertyDictionary{{"payload", Bytes(widthCase.payload, 0xA5)}, {"after", std::int64_t{7}}});
+        const Bytes binary = serializePropertyList(value, PropertyListFormat::binary);
+        ASSERT_GE(binary.size(), 32U);
+        EXPECT_EQ(binary[binary.size() - 26], widthCase.offsetWidth);
+        EXPECT_EQ(parsePropertyList(binary), value);
+    }
+}
+
 TEST(PropertyList, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
     const std::string r = "\xEF\xBF\xBD"; // U+FFFD
     struct Case {

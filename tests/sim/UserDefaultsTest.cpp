@@ -142,6 +142,23 @@ TEST_F(UserDefaultsFiles, FailedRenameKeepsThePreviousFile) {
     }
 }
 
+// Past 64 KiB the binary writer's offsets take three bytes each.
+TEST_F(UserDefaultsFiles, DomainLargerThan64KiBIsKeptAcrossLaunchesAndWrites) {
+    SimUserDefaults defaults(folder(), "com.example.app");
+    const PropertyValue large(Bytes(100 * 1024, 0x5A));
+    defaults.setObject(large, "large");
+    defaults.setInteger(1, "small");
+    ASSERT_GT(readRaw().size(), std::size_t{64 * 1024});
+
+    SimUserDefaults nextLaunch(folder(), "com.example.app");
+    EXPECT_EQ(nextLaunch.objectForKey("large"), large);
+    nextLaunch.setInteger(2, "small");
+    SimUserDefaults thirdLaunch(folder(), "com.example.app");
+    EXPECT_EQ(thirdLaunch.objectForKey("large"), large);
+    EXPECT_EQ(thirdLaunch.integerForKey("small"), 2);
+    EXPECT_TRUE(mac->log().entries().empty()) << mac->log().entries()[0].text;
+}
+
 TEST_F(UserDefaultsFiles, RunningProcessDoesNotNoticeOutsideChanges) {
     SimUserDefaults running(folder(), "com.example.app");
     folder().write("com.example.app", {{"outside", true}});

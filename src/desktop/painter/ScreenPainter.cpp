@@ -84,7 +84,7 @@ void ScreenPainter::paint(QPainter& painter) const {
 }
 
 void ScreenPainter::paintOtherScreen(QPainter& painter, const Rect& frame) const {
-    const ScreenPalette palette = ScreenPalette::of(mac_.menuBar().appearance());
+    const ScreenPalette palette = ScreenPalette::of(mac_.appearance().current());
     const QRectF area(frame.minX(), frame.minY(), frame.size.width, frame.size.height);
     paintDesktop(painter, area, palette);
     painter.fillRect(QRectF(area.topLeft(), QSizeF(area.width(), sim::SimScreens::statusBarThickness)),

@@ -14,6 +14,10 @@ namespace barlo::script {
 namespace {
 
 constexpr double defaultItemWidth = 22;
+// Far past the 10,000 points beyond which an item is off the bar.
+constexpr double widestItem = 100'000;
+// Far past any messaging timeout.
+constexpr double slowestLatency = 3600;
 
 const sim::SimApplication& runningApp(sim::SimMac& mac, const std::string& bundle) {
     const sim::SimApplication* app = mac.applications().firstWithBundleIdentifier(bundle);
@@ -34,7 +38,9 @@ int itemOf(sim::SimMac& mac, pid_t pid, const std::string& title, const std::str
     throw ScriptFailure(bundle + " has no item \"" + title + "\"");
 }
 
-double optionalWidth(ScriptArguments& args) { return args.accept("width") ? args.number("a width") : defaultItemWidth; }
+double optionalWidth(ScriptArguments& args) {
+    return args.accept("width") ? args.number("a width", 0, widestItem) : defaultItemWidth;
+}
 
 void launch(sim::SimMac& mac, ScriptArguments& args) {
     sim::SimApplication app;
@@ -57,7 +63,7 @@ void launch(sim::SimMac& mac, ScriptArguments& args) {
                 app.menuTitles.push_back(args.text("a menu title"));
             } while (args.peekIsText());
         } else if (args.accept("latency")) {
-            app.accessibilityLatency = seconds(args.number("the latency in seconds"));
+            app.accessibilityLatency = seconds(args.number("the latency in seconds", 0, slowestLatency));
         } else if (args.accept("unresponsive")) {
             app.unresponsive = true;
         } else if (args.accept("background")) {

@@ -1,6 +1,8 @@
 // Stored settings, as the macOS `defaults` tool reaches them: straight in the
 // files, so a running Barlo does not notice.
 //   defaults write DOMAIN KEY -bool|-int|-float|-string|-data VALUE   (-data in hex)
+//   defaults write DOMAIN KEY -array|-array-add VALUE…   defaults write DOMAIN KEY -dict|-dict-add KEY VALUE…
+//                                    (each VALUE a text, or a type and a value: -int 3)
 //   defaults delete DOMAIN [KEY]
 //   defaults read DOMAIN [KEY]
 #include "desktop/script/PropertyDescription.h"
@@ -61,7 +63,50 @@ PropertyValue parseTypedValue(const std::string& type, const std::string& text) 
     if (type == "-data") {
         return PropertyValue(parseHex(text));
     }
-    throw ScriptFailure("unknown value type \"" + type + "\": use -bool, -int, -float, -string or -data");
+    throw ScriptFailure("unknown value type \"" + type +
+                        "\": use -bool, -int, -float, -string, -data, -array, -array-add, -dict or -dict-add");
+}
+
+const std::string& domainName(const std::string& text) {
+    if (!sim::PreferencesFolder::isDomainName(text)) {
+        throw ScriptFailure("a defaults domain is a name such as com.quillfen.Barlo, not a path: \"" + text + "\"");
+    }
+    return text;
+}
+
+bool isTypeFlag(const std::string& word) {
+    return word == "-bool" || word == "-int" || word == "-float" || word == "-string" || word == "-data";
+}
+
+// One element of an array or dictionary: a text, or a type flag and its value.
+PropertyValue elementValue(ScriptArguments& args) {
+    const std::string first = args.word("a value");
+    return isTypeFlag(first) ? parseTypedValue(first, args.word("a value")) : PropertyValue(first);
+}
+
+// Everything after the key, as the tool reads it; `previous` is what the key holds now.
+PropertyValue valueToWrite(ScriptArguments& args, const std::optional<PropertyValue>& previous) {
+    const std::string type = args.word("a value type");
+    if (type == "-array" || type == "-array-add") {
+        const auto* existing = previous ? previous->get<PropertyArray>() : nullptr;
+        PropertyArray array = type == "-array-add" && existing ? *existing : PropertyArray{};
+        while (!args.atEnd()) {
+            array.push_back(elementValue(args));
+        }
+        return PropertyValue(std::move(array));
+    }
+    if (type == "-dict" || type == "-dict-add") {
+        const auto* existing = previous ? previous->get<PropertyDictionary>() : nullptr;
+        PropertyDictionary dictionary = type == "-dict-add" && existing ? *existing : PropertyDictionary{};
+        while (!args.atEnd()) {
+            const std::string key = args.word("a dictionary key");
+            dictionary.insert_or_assign(key, elementValue(args));
+        }
+        return PropertyValue(std::move(dictionary));
+    }
+    const PropertyValue value = parseTypedValue(type, args.word("a value"));
+    args.end();
+    return value;
 }
 
 std::string readDefaults(ScriptSession& session, const std::string& domain, const std::string& key) {
@@ -81,15 +126,15 @@ std::string readDefaults(ScriptSession& session, const std::string& domain, cons
 void addDefaultsCommands(ScriptCommands& commands) {
     commands.addCommand("defaults", [](ScriptContext& context, ScriptArguments& args) {
         const std::string verb = args.word("write, delete or read");
-        const std::string domain = args.word("a domain");
+        const std::string domain = domainName(args.word("a domain"));
         auto& folder = context.session.mac().preferences();
         if (verb == "write") {
             const std::string key = args.word("a key");
-            const std::string type = args.word("a value type");
-            const std::string text = args.word("a value");
-            args.end();
             PropertyDictionary stored = folder.read(domain);
-            stored.insert_or_assign(key, parseTypedValue(type, text));
+            const auto previous = stored.find(key);
+            PropertyValue value =
+                valueToWrite(args, previous == stored.end() ? std::nullopt : std::optional(previous->second));
+            stored.insert_or_assign(key, std::move(value));
             if (!folder.write(domain, stored)) {
                 throw ScriptFailure("could not write " + folder.fileFor(domain).string());
             }
@@ -113,7 +158,8 @@ void addDefaultsCommands(ScriptCommands& commands) {
         if (words.size() > 1) {
             throw ScriptFailure("defaults takes at most a domain");
         }
-        return readDefaults(session, words.empty() ? std::string(sim::SimMac::barloDomain) : words[0], "") + "\n";
+        return readDefaults(session, words.empty() ? std::string(sim::SimMac::barloDomain) : domainName(words[0]), "") +
+               "\n";
     });
 }
 

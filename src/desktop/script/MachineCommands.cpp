@@ -3,6 +3,11 @@
 
 namespace barlo::script {
 
+namespace {
+// A day: longer waits are typing mistakes, and a virtual day already runs every timer there is.
+constexpr double longestWait = 24 * 60 * 60;
+} // namespace
+
 void addMachineCommands(ScriptCommands& commands) {
     commands.addCommand("machine", [](ScriptContext& context, ScriptArguments& args) {
         const std::string preset = args.word("a machine preset (bare or laptop)");
@@ -10,11 +15,8 @@ void addMachineCommands(ScriptCommands& commands) {
         context.session.startMachine(preset);
     });
     commands.addCommand("wait", [](ScriptContext& context, ScriptArguments& args) {
-        const double duration = args.number("the seconds to wait");
+        const double duration = args.number("the seconds to wait", 0, longestWait);
         args.end();
-        if (duration < 0) {
-            throw ScriptFailure("cannot wait a negative time");
-        }
         context.session.wait(seconds(duration));
     });
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "desktop/script/ScriptLine.h"
+#include "platform/Geometry.h"
+
+#include <cstdint>
 
 #include <stdexcept>
 #include <string>
@@ -30,7 +33,13 @@ public:
 
     std::string word(const char* what);
     std::string text(const char* what);
+    // A finite number; `number(what, least, most)` also within [least, most].
     double number(const char* what);
+    double number(const char* what, double least, double most);
+    // A whole number within [least, most], nothing after its digits.
+    std::int64_t integer(const char* what, std::int64_t least, std::int64_t most);
+    // WIDTHxHEIGHT, each finite and within [least, most].
+    Size size(const char* what, double least, double most);
     // The remaining words joined by single spaces.
     std::string rest();
     void end();

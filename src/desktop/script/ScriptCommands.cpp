@@ -14,6 +14,7 @@ ScriptCommands ScriptCommands::standard() {
     addScreenTopics(commands);
     addWindowTopic(commands);
     addBarloCommands(commands);
+    addFailureCommands(commands);
     return commands;
 }
 

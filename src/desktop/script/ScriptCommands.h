@@ -53,6 +53,7 @@ void addUserCommands(ScriptCommands& commands);
 void addScreenTopics(ScriptCommands& commands);
 void addWindowTopic(ScriptCommands& commands);
 void addBarloCommands(ScriptCommands& commands);
+void addFailureCommands(ScriptCommands& commands);
 // A path on the machine as a script writes it: `~/` is the machine's home.
 std::filesystem::path machinePath(ScriptSession& session, const std::string& text);
 // `move item BUNDLE "Title" to hidden|shown`, after the word `item`.

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -78,12 +79,17 @@ void ScriptSession::wait(Duration duration) {
         loop->fastForwardBy(duration);
         return;
     }
+    // processEvents returns at once when nothing is pending; a timer at the end
+    // keeps the thread asleep in WaitForMoreEvents instead of spinning.
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration);
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
-    while (elapsed.elapsed() < milliseconds) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents,
-                                        static_cast<int>(std::max<std::int64_t>(1, milliseconds - elapsed.elapsed())));
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    end.start(milliseconds);
+    while (elapsed.elapsed() < milliseconds.count()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 

@@ -240,8 +240,8 @@ ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
         return control(mac, args.text("a control's text"));
     }
     if (kind == "at") {
-        const double x = args.number("x");
-        const double y = args.number("y");
+        const double x = args.number("x", -farthestCoordinate, farthestCoordinate);
+        const double y = args.number("y", -farthestCoordinate, farthestCoordinate);
         return {"the point", {{x, y}, {0, 0}}};
     }
     throw ScriptFailure("unknown target \"" + kind + "\"");

@@ -8,6 +8,9 @@
 
 namespace barlo::script {
 
+// How far from the primary screen's corner a script may point: past every screen there can be.
+inline constexpr double farthestCoordinate = 1'000'000;
+
 // What a user command aims at, where it stands now (accessibility space).
 struct ScriptTarget {
     std::string name;

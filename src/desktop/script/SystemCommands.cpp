@@ -21,16 +21,9 @@ namespace barlo::script {
 
 namespace {
 
-Size parseSize(const std::string& text) {
-    const auto x = text.find('x');
-    try {
-        if (x != std::string::npos) {
-            return {std::stod(text.substr(0, x)), std::stod(text.substr(x + 1))};
-        }
-    } catch (const std::exception&) {
-    }
-    throw ScriptFailure("expected a size such as 2560x1440, got \"" + text + "\"");
-}
+// What a display can be, in points: a size that no display has fails the line.
+constexpr double smallestScreenSide = 100;
+constexpr double largestScreenSide = 16384;
 
 bool onOff(ScriptArguments& args, const char* on, const char* off) {
     const std::string word = args.word(on);
@@ -48,7 +41,7 @@ void screen(ScriptContext& context, ScriptArguments& args) {
     sim::SimScreens& screens = context.session.mac().screens();
     const std::string verb = args.word("add or remove");
     if (verb == "add") {
-        const Size size = parseSize(args.word("a size"));
+        const Size size = args.size("a size", smallestScreenSide, largestScreenSide);
         args.end();
         screens.connect(size);
     } else if (verb == "remove") {
@@ -66,22 +59,17 @@ void screen(ScriptContext& context, ScriptArguments& args) {
 
 void battery(ScriptContext& context, ScriptArguments& args) {
     sim::SimPowerSources& power = context.session.mac().powerSources();
-    const std::string first = args.word("none, unreadable or a percentage");
-    if (first == "none" || first == "unreadable") {
+    if (args.peek() == "none" || args.peek() == "unreadable") {
+        const bool unreadable = args.word("none or unreadable") == "unreadable";
         args.end();
-        power.setReadsFail(first == "unreadable");
-        if (first == "none") {
+        power.setReadsFail(unreadable);
+        if (!unreadable) {
             power.setDescriptions({});
         }
         context.session.settle();
         return;
     }
-    int percent = 0;
-    try {
-        percent = std::stoi(first);
-    } catch (const std::exception&) {
-        throw ScriptFailure("expected none, unreadable or a percentage, got \"" + first + "\"");
-    }
+    const auto percent = static_cast<int>(args.integer("a battery level (none, unreadable or 0 to 100)", 0, 100));
     const bool onBattery = onOff(args, "on-battery", "on-ac");
     power.setReadsFail(false);
     power.setInternalBattery({.currentCapacity = percent, .maxCapacity = 100, .onBattery = onBattery});

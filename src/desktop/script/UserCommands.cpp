@@ -61,7 +61,8 @@ Point dropPoint(ScriptContext& context, ScriptArguments& args) {
         const ScriptTarget beside = readTarget(context.session, args);
         return {beside.frame.maxX() - beside.frame.size.width / 4, beside.frame.midY()};
     }
-    return {args.number("an x coordinate"), sim::SimScreens::statusBarThickness / 2};
+    return {args.number("an x coordinate", -farthestCoordinate, farthestCoordinate),
+            sim::SimScreens::statusBarThickness / 2};
 }
 
 void commandDrag(ScriptContext& context, ScriptArguments& args) {
@@ -84,8 +85,8 @@ void move(ScriptContext& context, ScriptArguments& args) {
         moveItem(context, args);
         return;
     }
-    const double x = args.number("x");
-    const double y = args.number("y");
+    const double x = args.number("x", -farthestCoordinate, farthestCoordinate);
+    const double y = args.number("y", -farthestCoordinate, farthestCoordinate);
     args.end();
     context.session.mac().user().moveTo({x, y});
     context.session.settle();

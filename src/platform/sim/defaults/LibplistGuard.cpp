@@ -55,7 +55,9 @@ std::optional<std::uint64_t> readBigEndian(const Bytes& bytes, std::uint64_t at,
     return value;
 }
 
-bool isPowerOfTwoUpTo8(std::uint64_t width) { return width == 1 || width == 2 || width == 4 || width == 8; }
+// Writers use the fewest bytes that hold the largest offset or reference:
+// libplist writes 3 past 64 KiB, and libplist reads any width up to 8.
+bool isIntegerWidth(std::uint64_t width) { return width >= 1 && width <= 8; }
 
 // The trailer closing every binary list: sizes, object count, root, offset table.
 struct BinaryLayout {
@@ -80,7 +82,7 @@ std::optional<BinaryLayout> readLayout(const Bytes& bytes) {
     layout.objectCount = *readBigEndian(bytes, layout.trailerStart + 8, 8);
     layout.rootObject = *readBigEndian(bytes, layout.trailerStart + 16, 8);
     layout.offsetTable = *readBigEndian(bytes, layout.trailerStart + 24, 8);
-    const bool fits = isPowerOfTwoUpTo8(layout.offsetSize) && isPowerOfTwoUpTo8(layout.referenceSize) &&
+    const bool fits = isIntegerWidth(layout.offsetSize) && isIntegerWidth(layout.referenceSize) &&
                       layout.rootObject < layout.objectCount && layout.offsetTable <= layout.trailerStart &&
                       layout.objectCount <= (layout.trailerStart - layout.offsetTable) / layout.offsetSize;
     return fits ? std::optional(layout) : std::nullopt;

@@ -15,11 +15,19 @@ PreferencesFolder::PreferencesFolder(const std::filesystem::path& home, UnifiedL
     std::filesystem::create_directories(folder_, ignored);
 }
 
+bool PreferencesFolder::isDomainName(std::string_view domain) {
+    return !domain.empty() && domain != "." && domain != ".." &&
+           domain.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
 std::filesystem::path PreferencesFolder::fileFor(std::string_view domain) const {
     return folder_ / (std::string(domain) + ".plist");
 }
 
 PropertyDictionary PreferencesFolder::read(std::string_view domain) const {
+    if (!isDomainName(domain)) {
+        return {};
+    }
     const auto file = fileFor(domain);
     auto result = readPropertyListFile(file);
     if (result.status == PropertyListFileRead::Status::unreadable) {
@@ -30,6 +38,11 @@ PropertyDictionary PreferencesFolder::read(std::string_view domain) const {
 }
 
 bool PreferencesFolder::write(std::string_view domain, const PropertyDictionary& contents) {
+    if (!isDomainName(domain)) {
+        log_.log(logSubsystem, logCategory, LogLevel::error, "not a preferences domain: %{public}s",
+                 {std::string(domain)});
+        return false;
+    }
     const bool written = writeFileAtomically(
         fileFor(domain), serializePropertyList(PropertyValue(contents), PropertyListFormat::binary), renamesFail_);
     if (!written) {

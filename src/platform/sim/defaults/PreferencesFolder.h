@@ -18,6 +18,10 @@ class PreferencesFolder {
 public:
     PreferencesFolder(const std::filesystem::path& home, UnifiedLog& log);
 
+    // A domain is a name ("com.example.app"), never a path: no "/", not "."
+    // or "..", no NUL. Any other domain reads as empty and is never written.
+    static bool isDomainName(std::string_view domain);
+
     std::filesystem::path fileFor(std::string_view domain) const;
     PropertyDictionary read(std::string_view domain) const;
     // False when the file could not be written; the previous file is then intact.
