@@ -61,6 +61,13 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // An app whose menus, while it is in front, leave the status items less room.
+    pid_t launchAppWithLongMenus() {
+        return mac->launchApplication({.bundleIdentifier = "com.example.ledger",
+                                       .localizedName = "Ledger Accounts",
+                                       .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format",
+                                                      "Arrange", "Tools", "Data", "Window", "Help"}});
+    }
     bool revealed() { return std::ranges::count(logLines(), revealLine) > 0; }
     Rect overflowButton() {
         const auto button = mac->menuBar().statusArea().overflowButton();
@@ -187,11 +194,7 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
 TEST_F(OverflowWatchFixture, SwitchingBetweenLongAndShortMenusNeverShowsAHiddenIcon) {
     constexpr Duration sampleInterval = seconds(0.05);
     MenuBarController& c = collapseWithHiddenIcons();
-    const pid_t longMenus =
-        mac->launchApplication({.bundleIdentifier = "com.example.ledger",
-                                .localizedName = "Ledger Accounts",
-                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format", "Arrange",
-                                               "Tools", "Data", "Window", "Help"}});
+    const pid_t longMenus = launchAppWithLongMenus();
     const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
     for (int round = 0; round < 6; ++round) {
         mac->applications().activate(round % 2 == 0 ? longMenus : shortMenus);
@@ -219,11 +222,7 @@ TEST_P(RoomComingBack, RevealsNothing) {
     const bool alwaysHiddenOnly = GetParam().alwaysHiddenOnly;
     preferences().alwaysHiddenSection.set(alwaysHiddenOnly);
     MenuBarController& c = collapseWithHiddenIcons();
-    const pid_t longMenus =
-        mac->launchApplication({.bundleIdentifier = "com.example.ledger",
-                                .localizedName = "Ledger Accounts",
-                                .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format", "Arrange",
-                                               "Tools", "Data", "Window", "Help"}});
+    const pid_t longMenus = launchAppWithLongMenus();
     const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
     mac->applications().activate(longMenus);
     // Collapsed anew behind the long menus: the watch first sees the divider narrowed.
