@@ -17,12 +17,13 @@ ChipStrip::ChipStrip(int minimumHeight, QWidget* parent) : QScrollArea(parent), 
 }
 
 void ChipStrip::setContent(QWidget* content) {
-    content->setAutoFillBackground(false);
     if (QWidget* old = takeWidget()) {
         old->hide();
         old->deleteLater();
     }
     setWidget(content);
+    // After setWidget, which makes the content fill its background.
+    content->setAutoFillBackground(false);
     fitHeight();
 }
 

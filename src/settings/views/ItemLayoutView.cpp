@@ -105,6 +105,8 @@ void ItemLayoutView::showItems() {
     if (!rows.notDisplayed.empty()) {
         notDisplayed_ = makeNotDisplayedBlock(rows.notDisplayed);
         column_->insertWidget(column_->indexOf(hiddenRow_) + 1, notDisplayed_);
+        // A layout shows a widget added while on screen only on a later turn of Qt's loop.
+        notDisplayed_->show();
     }
 }
 
