@@ -108,6 +108,7 @@ void ItemLayoutView::showItems() {
         // A layout shows a widget added while on screen only on a later turn of Qt's loop.
         notDisplayed_->show();
     }
+    column_->activate();
 }
 
 QWidget* ItemLayoutView::makeNotDisplayedBlock(const std::vector<MenuBarItemInfo>& items) {
@@ -143,12 +144,14 @@ void ItemLayoutView::showBusy(bool busy) {
     for (ItemChip* chip : chips_) {
         chip->setBusy(busy);
     }
+    column_->activate();
 }
 
 void ItemLayoutView::showError() {
     const auto& error = layout_.lastError().get();
     errorText_->setText(error ? QString::fromStdString(*error) : QString());
     error_->setVisible(error.has_value());
+    column_->activate();
 }
 
 void ItemLayoutView::move(const MenuBarItemInfo& item, bool toHidden) { layout_.move(item.id, toHidden); }

@@ -64,6 +64,8 @@ void ShortcutRecorderView::refresh() {
     const auto& failure = recorder_.failure().get();
     failure_->setText(failure ? QString::fromStdString(*failure) : QString());
     failure_->setVisible(failure.has_value());
+    // Now rather than on a later turn of Qt's loop: the field's text changed its width.
+    layout()->activate();
 }
 
 } // namespace barlo
