@@ -12,6 +12,10 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 namespace barlo {
 
 namespace {
