@@ -190,6 +190,9 @@ Task<> MenuBarItemMover::dragMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
 
 Task<> MenuBarItemMover::overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden,
                                       std::string appName) {
+    // Closing the overflow is one more click on the menu bar, which
+    // deactivates Barlo again: its windows come back after that.
+    const RaisedWindows raised = RaisedWindows::raise(self->platform_.windows);
     MenuBarItemScanner scanner = self->scanner_;
     auto scanning = scanner.scan();
     Scan scan = co_await scanning;
@@ -207,6 +210,7 @@ Task<> MenuBarItemMover::overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarIte
     }
     if (!scan.overflowButton || !mover->accessibility_.pressOverflowButton()) {
         mover->fail(tuckedAwayMessage(appName));
+        raised.putBack(mover->platform_.application);
         co_return;
     }
     auto opening = sleepFor(overflowOpenPause);
@@ -226,7 +230,11 @@ Task<> MenuBarItemMover::overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarIte
         mover->accessibility_.pressOverflowButton();
         auto closing = sleepFor(settlePause);
         co_await closing;
+        if (!(mover = self.get())) {
+            co_return;
+        }
     }
+    raised.putBack(mover->platform_.application);
 }
 
 } // namespace barlo

@@ -434,6 +434,38 @@ TEST_F(MenuBarItemMoverOverflow, AnOverflowButtonThatNeverShowsLeavesTheItemTuck
     expectPointerRestored(rest);
 }
 
+// Closing the overflow after the drag is one more click on the menu bar:
+// the settings window is key again, at its own level, only if it comes back
+// after that; and it is not left floating when the overflow never opens.
+class MenuBarItemMoverOverflowWithSettings : public MenuBarItemMoverOverflow {
+protected:
+    MenuBarItemMoverOverflowWithSettings() {
+        settings->setIdentifier("com.quillfen.Barlo.settings");
+        platform().application.activate();
+        settings->makeKeyAndOrderFront();
+    }
+    void expectSettingsBack() {
+        EXPECT_FALSE(mac->menuBar().statusArea().isOverflowExpanded());
+        EXPECT_TRUE(settings->isKeyWindow());
+        EXPECT_EQ(settings->level(), WindowLevel::normal);
+    }
+
+    std::shared_ptr<Window> settings = platform().windows.createWindow({{100, 100}, {400, 300}}, WindowStyle::titled);
+};
+
+TEST_F(MenuBarItemMoverOverflowWithSettings, TheSettingsWindowComesBackOnceTheOverflowIsClosed) {
+    showButtonAfterLook = 1;
+    moveAndSettle(clipboard, false);
+    EXPECT_EQ(drags(), 1);
+    expectSettingsBack();
+}
+
+TEST_F(MenuBarItemMoverOverflowWithSettings, TheSettingsWindowComesBackWhenTheOverflowNeverOpens) {
+    moveAndSettle(clipboard, false);
+    EXPECT_EQ(drags(), 0);
+    expectSettingsBack();
+}
+
 struct MessageCase {
     const char* name;
     // Starts the machine and readies the fault; returns the item to move.

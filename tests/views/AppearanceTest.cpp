@@ -288,6 +288,28 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AppearanceTest& fixture) {
                      return fixture.inSettings(SettingsPane::about,
                                                "Built with C++ and Qt 6 Widgets. Uses no private system interfaces.");
+                 }},
+        PartCase{"settingsItemsRowTitle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::items, "Hidden"); }},
+        PartCase{"settingsItemsScanning", Level::tertiary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::items, QString::fromUtf8("Scanning the menu bar…"));
+                 }},
+        PartCase{"settingsItemsHint", Level::secondary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::items,
+                                               QString::fromUtf8("Use a chip's arrow, drag it to the other row, or "
+                                                                 "right-click it. Items in macOS's own overflow are "
+                                                                 "marked ⋯."));
+                 }},
+        PartCase{"settingsHotkeysNone", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::hotkeys, "None"); }},
+        PartCase{"settingsHotkeysLabel", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::hotkeys, "Shortcut"); }},
+        PartCase{"settingsHotkeysFooter", Level::secondary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::hotkeys,
+                                               "Use at least one modifier key. Shortcuts work from any app.");
                  }}),
     CaseName());
 

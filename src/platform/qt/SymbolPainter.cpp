@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -130,6 +131,60 @@ void arrowUpRightSquare(QPainter& painter, QRectF box, double stroke) {
     painter.drawPath(head);
 }
 
+// An arrow from the bottom left to the top right, or to the bottom right.
+void diagonalArrow(QPainter& painter, QRectF box, double stroke, bool up) {
+    const QRectF inner = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    const QPointF tail = up ? inner.bottomLeft() : inner.topLeft();
+    const QPointF tip = up ? inner.topRight() : inner.bottomRight();
+    painter.setPen(roundPen(stroke));
+    painter.drawLine(tail, tip);
+    const double head = inner.width() * 0.6;
+    QPainterPath path;
+    path.moveTo(tip.x() - head, tip.y());
+    path.lineTo(tip);
+    path.lineTo(tip.x(), up ? tip.y() + head : tip.y() - head);
+    painter.drawPath(path);
+}
+
+// A warning triangle with an exclamation mark cut out of it.
+void exclamationTriangle(QPainter& painter, QRectF box, double stroke) {
+    QPainterPath triangle;
+    triangle.moveTo(box.center().x(), box.top() + stroke / 2);
+    triangle.lineTo(box.right() - stroke / 2, box.bottom() - stroke / 2);
+    triangle.lineTo(box.left() + stroke / 2, box.bottom() - stroke / 2);
+    triangle.closeSubpath();
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::black);
+    painter.drawPath(triangle);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    const double x = box.center().x();
+    painter.drawLine(QPointF(x, box.top() + box.height() * 0.38), QPointF(x, box.top() + box.height() * 0.66));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(x, box.top() + box.height() * 0.8), stroke * 0.6, stroke * 0.6);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// A raised open hand: four fingers, a thumb and the palm.
+void handRaised(QPainter& painter, QRectF box, double stroke) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const double finger = box.width() * 0.16;
+    const double palmTop = box.top() + box.height() * 0.45;
+    const std::array<double, 4> tops{0.12, 0.02, 0.05, 0.16};
+    for (std::size_t index = 0; index < tops.size(); ++index) {
+        const double left = box.left() + box.width() * 0.22 + static_cast<double>(index) * finger * 1.2;
+        const QRectF bar(left, box.top() + box.height() * tops[index], finger, palmTop - box.top() + finger);
+        painter.drawRoundedRect(bar, finger / 2, finger / 2);
+    }
+    QPainterPath thumb;
+    thumb.moveTo(box.left() + box.width() * 0.26, box.top() + box.height() * 0.66);
+    thumb.lineTo(box.left() + stroke, box.top() + box.height() * 0.45);
+    painter.strokePath(thumb, QPen(Qt::black, finger, Qt::SolidLine, Qt::RoundCap));
+    const QRectF palm(box.left() + box.width() * 0.22, palmTop, finger * 4.6, box.bottom() - palmTop - stroke / 2);
+    painter.drawRoundedRect(palm, finger, finger);
+}
+
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> known{
         {"chevron.right",
@@ -171,6 +226,12 @@ const std::map<std::string, Shape>& shapes() {
         {"keyboard", {1.35, 0.9, keyboard}},
         {"info.circle", {1.05, 1.05, infoCircle}},
         {"arrow.up.right.square", {1.0, 1.0, arrowUpRightSquare}},
+        {"arrow.up.right",
+         {0.8, 0.8, [](QPainter& p, QRectF box, double stroke) { diagonalArrow(p, box, stroke, true); }}},
+        {"arrow.down.right",
+         {0.8, 0.8, [](QPainter& p, QRectF box, double stroke) { diagonalArrow(p, box, stroke, false); }}},
+        {"exclamationmark.triangle", {1.1, 1.0, exclamationTriangle}},
+        {"hand.raised", {0.95, 1.1, handRaised}},
         {"circle.fill",
          {1.0, 1.0,
           [](QPainter& p, QRectF box, double) {

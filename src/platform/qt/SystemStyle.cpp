@@ -28,6 +28,7 @@ const SystemColours light{.primaryLabel = black(217),
                           .controlBackground = QColor(255, 255, 255),
                           .windowBackground = QColor(236, 236, 236),
                           .red = QColor(255, 59, 48),
+                          .orange = QColor(255, 149, 0),
                           .menuBar = QColor(246, 246, 246, 220),
                           .menuBarLabel = black(217)};
 
@@ -45,6 +46,7 @@ const SystemColours dark{.primaryLabel = white(217),
                          .controlBackground = QColor(30, 30, 30),
                          .windowBackground = QColor(50, 50, 50),
                          .red = QColor(255, 69, 58),
+                         .orange = QColor(255, 159, 10),
                          .menuBar = QColor(36, 36, 38, 220),
                          .menuBarLabel = white(217)};
 

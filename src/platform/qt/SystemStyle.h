@@ -30,6 +30,8 @@ struct SystemColours {
     QColor windowBackground;
     // A failure the user should notice.
     QColor red;
+    // A warning that something did not work out.
+    QColor orange;
     // The menu bar, and its titles and glyphs.
     QColor menuBar;
     QColor menuBarLabel;
