@@ -77,6 +77,31 @@ bool isReachable(Accessibility& ax, const Rect& frame, pid_t pid) {
     return text && *text == "AXMenuBarItem";
 }
 
+// The system's items at the right end (the clock last) end the menu bar; an
+// item right of them stands in the system's expanded overflow, which holds
+// the items that come first in the menu bar's order.
+std::optional<double> rightEnd(const std::vector<MenuBarItemScanner::App>& apps, const ExtrasByProcess& extras) {
+    std::optional<double> end;
+    for (const MenuBarItemScanner::App& app : apps) {
+        const auto* entries = entriesOf(extras, app.pid);
+        if (app.bundleID != rightEndOwner || !entries) {
+            continue;
+        }
+        for (const MenuBarExtra& entry : *entries) {
+            if (entry.frame.minX() >= 0) {
+                end = std::max(end.value_or(entry.frame.maxX()), entry.frame.maxX());
+            }
+        }
+    }
+    return end;
+}
+
+// Left of a divider in the menu bar's order: left of its frame, or in the
+// expanded overflow, whose items all come before the dividers.
+bool isLeftOf(const std::optional<Rect>& divider, const Rect& frame, bool inExpandedOverflow) {
+    return divider && (frame.minX() < divider->minX() || (inExpandedOverflow && divider->minX() >= 0));
+}
+
 std::vector<std::string> titlesOf(const std::vector<MenuBarExtra>& entries) {
     std::vector<std::string> titles;
     for (const MenuBarExtra& entry : entries) {
@@ -139,6 +164,7 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
     raw.separator = frameTitled(own, dividerTitle);
     raw.alwaysHiddenSeparator = frameTitled(own, alwaysHiddenDividerTitle);
     raw.overflowButton = overflowButtonFrame(apps, extras);
+    const std::optional<double> barEnd = rightEnd(apps, extras);
 
     // Every other app's items, with their identities and flags.
     for (const App& app : apps) {
@@ -149,15 +175,15 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
         const std::vector<MenuBarItemID> ids = itemIDs(*app.bundleID, titlesOf(*entries));
         for (std::size_t i = 0; i < entries->size(); ++i) {
             const Rect& frame = (*entries)[i].frame;
-            raw.items.push_back(
-                {.id = ids[i],
-                 .pid = app.pid,
-                 .appName = app.name && !app.name->empty() ? *app.name : *app.bundleID,
-                 .frame = frame,
-                 .isReachable = isReachable(ax, frame, app.pid),
-                 .isDisplayed = true,
-                 .isHidden = raw.separator && frame.minX() < raw.separator->minX(),
-                 .isAlwaysHidden = raw.alwaysHiddenSeparator && frame.minX() < raw.alwaysHiddenSeparator->minX()});
+            const bool inExpandedOverflow = barEnd && frame.minX() >= *barEnd;
+            raw.items.push_back({.id = ids[i],
+                                 .pid = app.pid,
+                                 .appName = app.name && !app.name->empty() ? *app.name : *app.bundleID,
+                                 .frame = frame,
+                                 .isReachable = isReachable(ax, frame, app.pid),
+                                 .isDisplayed = true,
+                                 .isHidden = isLeftOf(raw.separator, frame, inExpandedOverflow),
+                                 .isAlwaysHidden = isLeftOf(raw.alwaysHiddenSeparator, frame, inExpandedOverflow)});
         }
     }
 

@@ -129,8 +129,11 @@ void MenuBarController::tuckAlwaysHidden() { setState({.isHidden = false, .shows
 void MenuBarController::applyState() {
     glyph_->hide();
     calibrationTask_.cancel();
-    if (state_.isHidden) {
+    if (state_.isHidden && holdsShown_ == 0) {
         calibrationTask_ = spawn(platform_.runLoop, CollapseSequence::collapse(collapseSequence_.weakPtr()));
+    } else if (state_.isHidden) {
+        // Held on screen: the collapse waits for the last hold.
+        separatorItem_->setLength(dividerLength());
     } else {
         separatorItem_->setLength(dividerLength());
         platform_.runLoop.postAt(platform_.runLoop.monotonicNow() + glyphFadeInDelay, [self = weakPtr()] {
@@ -219,24 +222,24 @@ void MenuBarController::recalibrate() {
     applyState();
 }
 
-MenuBarController::Hold::Hold(Hold&& other) noexcept
-    : controller_(std::exchange(other.controller_, {})), takenWhileHidden_(other.takenWhileHidden_) {}
+MenuBarController::Hold::Hold(Hold&& other) noexcept : controller_(std::exchange(other.controller_, {})) {}
 
 MenuBarController::Hold::~Hold() {
     if (MenuBarController* controller = controller_.get()) {
-        controller->releaseHold(takenWhileHidden_);
+        controller->releaseHold();
     }
 }
 
 Task<MenuBarController::Hold> MenuBarController::takeHold(WeakPtr<MenuBarController> controller) {
     MenuBarController* self = controller.get();
     if (!self) {
-        co_return Hold({}, false);
+        co_return Hold({});
     }
-    const bool takenWhileHidden = self->state_.isHidden;
     const bool first = self->holdsShown_++ == 0;
-    Hold hold(controller, takenWhileHidden);
-    if (first && takenWhileHidden) {
+    Hold hold(controller);
+    if (first && self->state_.isHidden) {
+        // A collapse or calibration under way would narrow the divider again.
+        self->calibrationTask_.cancel();
         self->separatorItem_->setLength(self->dividerLength());
         auto settle = sleepFor(holdSettle);
         co_await settle;
@@ -262,11 +265,15 @@ MenuBarItemMover& MenuBarController::itemMover() {
 
 bool MenuBarController::isItemMoverBusy() const { return itemMover_ && itemMover_->isBusy().get(); }
 
-void MenuBarController::releaseHold(bool takenWhileHidden) {
-    const bool last = holdsShown_-- == 1;
-    if (takenWhileHidden && last && state_.isHidden) {
+// The last release carries out what waited for it: the collapse, or a re-hide that fell due.
+void MenuBarController::releaseHold() {
+    if (--holdsShown_ != 0) {
+        return;
+    }
+    if (state_.isHidden) {
         applyState();
     }
+    revealPolicy_.holdsReleased();
 }
 
 ToastAnchor MenuBarController::toastAnchor(const std::optional<Rect>& overflowButton) const {

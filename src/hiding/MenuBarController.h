@@ -54,12 +54,12 @@ public:
     // The first hold on a collapsed section lets the icons come back before work starts.
     static constexpr Duration holdSettle = seconds(0.35);
 
-    // Keeps the hidden section on screen while it lives (the mover's work);
-    // the last one released on a section collapsed meanwhile collapses it again.
+    // Keeps the hidden section on screen while it lives (the mover's work):
+    // a collapse asked for meanwhile, by the user or a re-hide, waits for the
+    // last one to be released.
     class Hold final : public SectionHold {
     public:
-        Hold(WeakPtr<MenuBarController> controller, bool takenWhileHidden)
-            : controller_(std::move(controller)), takenWhileHidden_(takenWhileHidden) {}
+        explicit Hold(WeakPtr<MenuBarController> controller) : controller_(std::move(controller)) {}
         Hold(Hold&& other) noexcept;
         Hold& operator=(Hold&&) = delete;
         Hold(const Hold&) = delete;
@@ -68,7 +68,6 @@ public:
 
     private:
         WeakPtr<MenuBarController> controller_;
-        bool takenWhileHidden_;
     };
 
     // Runs the creation sequence: the divider enters the menu bar and the
@@ -79,7 +78,7 @@ public:
     MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                       const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore,
                       std::unique_ptr<DividerGlyph> glyph);
-    ~MenuBarController();
+    ~MenuBarController() override;
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
 
@@ -139,14 +138,13 @@ private:
     void observePreferences();
     void setState(HidingState newState);
     void syncAlwaysHiddenDivider();
-    void releaseHold(bool takenWhileHidden);
+    void releaseHold();
     double dividerLength() const;
     void setDividerLength(double length) override { separatorItem_->setLength(length); }
     double dividerLengthNow() const override { return separatorItem_->length(); }
     double shownDividerLength() const override { return dividerLength(); }
     std::optional<Rect> dividerFrame() const override;
     bool isCollapsed() const override { return state_.isHidden; }
-    bool isHeldOpen() const override { return holdsShown_ != 0; }
     bool isItemMoverBusy() const override;
     // Calls `action` when run, if the controller is still there: for
     // buttons and jobs that may outlive it.

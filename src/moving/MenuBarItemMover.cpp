@@ -123,10 +123,12 @@ Task<> MenuBarItemMover::moveCore(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
         mover->fail(notFoundMessage);
         co_return;
     }
+    // An item in the system's overflow already on that side needs no reaching in.
+    const bool onThatSide = scan.separator && found->isHidden == toHidden;
     if (found->isReachable) {
         auto drag = dragMove(self, id, toHidden, std::move(scan));
         co_await drag;
-    } else if (found->isDisplayed) {
+    } else if (found->isDisplayed && !onThatSide) {
         // In the system's overflow: the divider makes room while the mover reaches in.
         const std::string appName = found->appName;
         const double length = mover->controller_.separatorItem().length();
@@ -141,7 +143,7 @@ Task<> MenuBarItemMover::moveCore(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
         mover->controller_.separatorItem().setLength(length);
         auto restored = sleepFor(overflowStepPause);
         co_await restored;
-    } else {
+    } else if (!found->isDisplayed) {
         mover->fail(hiddenByItsAppMessage(found->appName));
     }
 }

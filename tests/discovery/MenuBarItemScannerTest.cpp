@@ -112,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    "com.example.right|Right|0 reachable displayed"}}),
     sim::CaseName());
 
+// Right, Wide, the divider, Left (40 points): Left has no room and sits in
+// the system's overflow. Expanded, the overflow lays Left out right of the
+// clock, yet in the menu bar's order it still comes before the divider.
+TEST_F(MenuBarItemScannerTest, TheExpandedOverflowsItemsStayOnTheirSideOfTheDivider) {
+    launch("com.example.right", {{.title = "Right", .length = 20}});
+    launch("com.example.wide", {{.title = "Wide", .length = 850}});
+    const auto divider = ownItem(20, std::string(dividerTitle));
+    launch("com.example.left", {{.title = "Left", .length = 40}});
+    const std::vector<std::string> closed{"com.example.left|Left|0 displayed hidden",
+                                          "com.example.wide|Wide|0 reachable displayed",
+                                          "com.example.right|Right|0 reachable displayed"};
+    ASSERT_EQ(describe(scan().items), closed);
+
+    area().setOverflowExpanded(true);
+    const auto expanded = scan();
+
+    ASSERT_EQ(expanded.items.size(), 3U);
+    const MenuBarItemInfo& left = expanded.items.back();
+    EXPECT_GT(left.frame.minX(), 1504 - 40 - 1) << "laid out right of the clock";
+    EXPECT_EQ(describe(left), "com.example.left|Left|0 reachable displayed hidden");
+    EXPECT_EQ(describe(expanded.items[0]), "com.example.wide|Wide|0 reachable displayed");
+    EXPECT_EQ(describe(expanded.items[1]), "com.example.right|Right|0 reachable displayed");
+}
+
 // Where the item stands decides whether it can be clicked, and whether the
 // user can still get at it.
 struct ReachCase {

@@ -181,6 +181,60 @@ TEST_F(MenuBarItemMoverTest, AnItemThatIsGoneAfterTheDragGetsNoMessage) {
     EXPECT_EQ(controller->holdsShown(), 0);
 }
 
+// A hold keeps the icons on screen whatever else wants the divider: a
+// calibration under way, the collapse after the move before, the re-hide
+// timer of a show a moment ago.
+struct HeldCase {
+    const char* name;
+    void (*before)(MenuBarController& controller, VirtualRunLoop& loop, MenuBarItemMover& mover);
+};
+
+class MenuBarItemMoverHeld : public MenuBarItemMoverTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(MenuBarItemMoverHeld, TheMoveReachesItsGoalAndTheSectionCollapsesAfterIt) {
+    startOnLaptop();
+    GetParam().before(*controller, loop(), mover());
+    const long dragsBefore = drags();
+
+    moveAndSettle(tunnel, true);
+
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
+    EXPECT_EQ(drags(), dragsBefore + 1);
+    EXPECT_TRUE(itemIn(scan(), tunnel)->isHidden);
+    EXPECT_FALSE(itemIn(scan(), tunnel)->isReachable) << "collapsed after the move";
+    EXPECT_TRUE(controller->state().isHidden);
+    for (const std::string& line : logLines("menubar")) {
+        EXPECT_EQ(line.find("rejected"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuBarItemMoverHeld,
+    ::testing::Values(HeldCase{"duringACalibration",
+                               [](MenuBarController& controller, VirtualRunLoop& loop, MenuBarItemMover&) {
+                                   controller.recalibrate();
+                                   loop.fastForwardBy(seconds(0.5));
+                                   ASSERT_TRUE(controller.isCollapsing());
+                               }},
+                      HeldCase{"rightAfterAnotherMove",
+                               [](MenuBarController&, VirtualRunLoop& loop, MenuBarItemMover& mover) {
+                                   bool returned = false;
+                                   TaskHandle first =
+                                       spawn(loop, moveAndRecord(&mover, {"com.example.notes", "Notes", 0}, false,
+                                                                 &returned));
+                                   while (!returned) {
+                                       loop.fastForwardBy(std::chrono::milliseconds(1));
+                                   }
+                                   ASSERT_EQ(mover.lastError().get(), std::nullopt);
+                               }},
+                      HeldCase{"threeAndAHalfSecondsAfterShowing",
+                               [](MenuBarController& controller, VirtualRunLoop& loop, MenuBarItemMover&) {
+                                   controller.toggle();
+                                   loop.fastForwardBy(seconds(3.5));
+                                   ASSERT_FALSE(controller.state().isHidden) << "the re-hide is due at 5 s";
+                               }}),
+    CaseName());
+
 TEST_F(MenuBarItemMoverTest, ASecondMoveWhileOneRunsIsDroppedSilently) {
     startOnLaptop();
     int endings = 0;
@@ -430,6 +484,17 @@ TEST_F(MenuBarItemMoverOverflow, AnOverflowButtonThatNeverShowsLeavesTheItemTuck
     EXPECT_FALSE(expanded) << "nothing pressed";
     EXPECT_EQ(drags(), 0);
     EXPECT_EQ(controller->separatorItem().length(), 22);
+    EXPECT_TRUE(itemIn(scan(), clipboard)->isHidden);
+    expectPointerRestored(rest);
+}
+
+TEST_F(MenuBarItemMoverOverflow, AnIconAlreadyHiddenInTheOverflowIsLeftAlone) {
+    moveAndSettle(clipboard, true);
+
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
+    EXPECT_EQ(drags(), 0);
+    EXPECT_FALSE(expanded) << "nothing to reach in for";
+    EXPECT_FALSE(dividerAtZero);
     EXPECT_TRUE(itemIn(scan(), clipboard)->isHidden);
     expectPointerRestored(rest);
 }
