@@ -58,6 +58,7 @@ expect defaults lacks "showOnHover"
 TEST(ScriptRunner, AnUnreadableBatteryReachesBarloAtOnce) {
     const Outcome outcome = run(R"(
 machine laptop
+battery 80 on-ac
 defaults write com.quillfen.Barlo showOnLowBattery -bool true
 barlo launch
 battery unreadable
