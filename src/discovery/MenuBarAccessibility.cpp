@@ -88,13 +88,19 @@ MenuBarAccessibility::extrasByProcess(std::vector<pid_t> pids) const {
                         [self = *this, pids = std::move(pids)] { return self.readExtrasByProcess(pids); });
 }
 
-MenuBarAccessibility::ExtrasByProcess MenuBarAccessibility::readExtrasByProcess(const std::vector<pid_t>& pids) const {
+MenuBarAccessibility::ExtrasByProcess
+MenuBarAccessibility::readExtrasByProcess(const std::vector<pid_t>& pids, const AfterReading& afterReading) const {
     // Each reader writes only its own slot and makes its own element.
     std::vector<std::vector<MenuBarExtra>> lists(pids.size());
     std::vector<std::function<void()>> readers;
     readers.reserve(pids.size());
     for (std::size_t i = 0; i < pids.size(); ++i) {
-        readers.emplace_back([this, pid = pids[i], list = &lists[i]] { *list = extras(applicationElement(pid)); });
+        readers.emplace_back([this, &afterReading, i, pid = pids[i], list = &lists[i]] {
+            *list = extras(applicationElement(pid));
+            if (afterReading) {
+                afterReading(i, *list);
+            }
+        });
     }
     background::fanOut(std::move(readers));
     ExtrasByProcess byProcess;
