@@ -161,10 +161,11 @@ std::optional<pid_t> MenuBarAccessibility::overflowButtonOwnerPid() const {
 
 AXUIElement MenuBarAccessibility::overflowButtonElement() const {
     const auto owner = overflowButtonOwnerPid();
-    if (!owner) {
-        return nullptr;
-    }
-    for (const AXUIElement& child : extrasChildren(applicationElement(*owner))) {
+    return owner ? overflowButtonElementOf(*owner) : nullptr;
+}
+
+AXUIElement MenuBarAccessibility::overflowButtonElementOf(pid_t owner) const {
+    for (const AXUIElement& child : extrasChildren(applicationElement(owner))) {
         const auto reading = readItem(child);
         if (reading && reading->frame.size.width < overflowButtonMaxWidth) {
             return child;

@@ -70,6 +70,9 @@ public:
     std::optional<Hit> hitTest(Point point) const;
     // Null when the system shows no overflow button.
     AXUIElement overflowButtonElement() const;
+    // The same, from the process that shows it: safe in a background job,
+    // which may not list the running applications.
+    AXUIElement overflowButtonElementOf(pid_t owner) const;
     // The process that shows the overflow button; none when it does not run.
     std::optional<pid_t> overflowButtonOwnerPid() const;
     // Clicks the overflow button; false, posting nothing, when it cannot.
