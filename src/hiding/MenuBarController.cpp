@@ -32,7 +32,7 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
       itemOpening_(*this, revealPolicy_, platform), diagnostics_(platform, separatorItem_, ownApplicationElement),
       dividerMenu_(*this, static_cast<DividerCommands&>(*this), {itemIndex_, itemOpening_, diagnostics_}, platform,
                    preferences),
-      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform, ownApplicationElement) {
+      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform) {
     configureDivider();
     connectTriggers();
     observeSystem();

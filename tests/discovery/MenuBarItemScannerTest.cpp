@@ -246,10 +246,25 @@ TEST_F(MenuBarItemScannerTest, AnUnresponsiveAppContributesNothingAndCostsTheTim
     const auto result = finish(MenuBarItemScanner(platform()).scan());
 
     EXPECT_EQ(describe(result.value.items), std::vector<std::string>{"com.example.fast|Fast|0 reachable displayed"});
-    // The slowest reader, then the fast item's hit test and role, one after the other.
-    const Duration expected = seconds(MenuBarAccessibility::messagingTimeout) + 2 * latency;
-    EXPECT_EQ(result.took, expected);
-    EXPECT_EQ(scanLines(), std::vector<std::string>{"scanned 1 items in 0.252 seconds"});
+    // The fast app's hit test runs in its own reader, long before the hung one times out.
+    EXPECT_EQ(result.took, seconds(MenuBarAccessibility::messagingTimeout));
+    EXPECT_EQ(scanLines(), std::vector<std::string>{"scanned 1 items in 0.250 seconds"});
+}
+
+TEST_F(MenuBarItemScannerTest, AScanCostsItsSlowestAppWithThatAppsHitTests) {
+    constexpr Duration slow = 60ms;
+    launch("com.example.hung", {{.title = "Hung", .length = 20}}, {.unresponsive = true});
+    launch("com.example.slow", {{.title = "Slow", .length = 20}}, {.latency = slow});
+    launch("com.example.quick", {{.title = "One", .length = 20}, {.title = "Two", .length = 20}}, {.latency = 1ms});
+
+    const auto result = finish(MenuBarItemScanner(platform()).scan());
+
+    EXPECT_EQ(describe(result.value.items), (std::vector<std::string>{"com.example.quick|Two|0 reachable displayed",
+                                                                      "com.example.quick|One|0 reachable displayed",
+                                                                      "com.example.slow|Slow|0 reachable displayed"}));
+    // The slow app's reader: its bar, its children, its item, then the hit
+    // test at the item and the role of what it found, all at its latency.
+    EXPECT_EQ(result.took, 5 * slow);
 }
 
 TEST_F(MenuBarItemScannerTest, WithoutPermissionAScanFindsNothing) {

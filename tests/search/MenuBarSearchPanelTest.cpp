@@ -25,6 +25,7 @@ constexpr std::uint16_t keyA = 0;
 constexpr std::uint16_t keyB = 11;
 constexpr std::uint16_t keyZ = 6;
 constexpr std::uint16_t keyReturn = 36;
+constexpr std::uint16_t keyBackspace = 51;
 constexpr std::uint16_t keyEscape = 53;
 constexpr std::uint16_t keyDown = 125;
 
@@ -112,6 +113,30 @@ TEST_F(SearchPanelTest, OpensBelowTheTopOfTheMainScreenWithoutActivatingBarloYet
     EXPECT_EQ(search().model().query().get(), "ab");
     EXPECT_FALSE(mac->windowServer().isActive(barloPid()));
     EXPECT_TRUE(services().platform().standardUserDefaults.boolForKey("searchUsed"));
+}
+
+TEST_F(SearchPanelTest, TypingUpdatesTheRowsInPlaceKeepingTheFirstSelected) {
+    launchApp("com.example.abacus", "Abacus", "Abacus");
+    launchApp("com.example.cab", "Cab", "Cab");
+    launchApp("com.example.notes", "Notes", "Notes");
+    open();
+    int resets = 0;
+    QObject::connect(list()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const std::string& row : rows()) {
+            shown.push_back(row.substr(0, row.find(',')));
+        }
+        return shown;
+    };
+
+    type({keyA});
+    EXPECT_EQ(names(), (std::vector<std::string>{"*Abacus", "Cab", "Notes"})) << "every bundle has an a";
+    type({keyB});
+    EXPECT_EQ(names(), (std::vector<std::string>{"*Abacus", "Cab"}));
+    type({keyBackspace});
+    EXPECT_EQ(names(), (std::vector<std::string>{"*Abacus", "Cab", "Notes"}));
+    EXPECT_EQ(resets, 0) << "keystrokes never reset the list";
 }
 
 TEST_F(SearchPanelTest, IsAFloatingNonActivatingPanelThatOutlivesClosing) {
