@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "discovery/views/MenuBarItemLabel.h"
 #include "hiding/MenuBarController.h"
+#include "notices/ToastPresenter.h"
 #include "platform/qt/SystemStyle.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
@@ -220,6 +221,26 @@ public:
         throw std::runtime_error("not in the settings: " + words.toStdString());
     }
 
+    // A text or control of a toast under the divider, by its words or accessible name.
+    Sample inToast(const QString& words) {
+        ToastPresenter& toasts = barlo().appDelegate().menuBarController()->toasts();
+        if (!toasts.current()) {
+            toasts.show({.title = "Radio added a menu bar icon",
+                         .detail = "It’s in your hidden section.",
+                         .action = Toast::Action{.label = "Show", .perform = [] {}}});
+            loop().runUntilIdle();
+        }
+        QWidget& host = *toasts.panel()->contentContainer();
+        for (QWidget* widget : host.findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (widget->isVisibleTo(&host) &&
+                ((label && label->text() == words) || widget->accessibleName() == words)) {
+                return {&host, window(), QRect(widget->mapTo(&host, QPoint(0, 0)), widget->size())};
+            }
+        }
+        throw std::runtime_error("not in the toast: " + words.toStdString());
+    }
+
     std::shared_ptr<Window> labelWindow_;
 };
 
@@ -288,7 +309,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AppearanceTest& fixture) {
                      return fixture.inSettings(SettingsPane::about,
                                                "Built with C++ and Qt 6 Widgets. Uses no private system interfaces.");
-                 }}),
+                 }},
+        PartCase{"toastTitle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("Radio added a menu bar icon"); }},
+        PartCase{"toastDetail", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("It’s in your hidden section."); }},
+        PartCase{"toastCloseControl", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("Dismiss"); }}),
     CaseName());
 
 // What every view is built from: the labels of each appearance on its
