@@ -47,9 +47,6 @@ public:
     // Begins watching; a second call does nothing.
     void start();
 
-    // The chain running now, absent when the watcher is idle.
-    std::optional<ScanChain> pendingChain() const { return pendingChain_; }
-
 private:
     void workspaceDidChange(const WorkspaceNotification& notification);
     void schedule(ScanChain chain);
@@ -63,6 +60,7 @@ private:
     MenuBarAccessibility accessibility_;
     Logger log_;
     bool started_ = false;
+    // The chain running now, absent when the watcher is idle.
     std::optional<ScanChain> pendingChain_;
     TaskHandle scanTask_;
     std::vector<Subscription> observations_;

@@ -47,8 +47,6 @@ public:
     const std::optional<Toast>& current() const { return current_; }
     // Waiting, oldest first.
     const std::deque<Toast>& queue() const { return queue_; }
-    // Absent until the first toast.
-    Window* panel() const { return panel_.get(); }
 
     // What a toast's view reports; ignored unless that toast is on screen.
     void hover(const Toast::ID& id, bool inside);

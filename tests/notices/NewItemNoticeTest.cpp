@@ -3,6 +3,7 @@
 #include "notices/NewItemToast.h"
 #include "notices/SeenItemStore.h"
 #include "platform/sim/processes/AppIcon.h"
+#include "support/ToastWindow.h"
 
 #include <QAbstractButton>
 
@@ -65,7 +66,7 @@ protected:
     }
     // The user clicks the toast's button, as it reads on screen.
     void clickButton(const std::string& text) {
-        const auto buttons = toasts().panel()->contentContainer()->findChildren<QAbstractButton*>();
+        const auto buttons = toastWindow(services().platform())->contentContainer()->findChildren<QAbstractButton*>();
         const auto button = std::ranges::find_if(buttons, [&](auto* b) { return b->text().toStdString() == text; });
         ASSERT_NE(button, buttons.end()) << text;
         (*button)->click();
@@ -152,7 +153,7 @@ TEST_F(NewItemNoticeTest, WithNoticesOffNothingShowsAndTheIconsAreStillLearnt) {
     launch("Radio");
     loop().fastForwardBy(seconds(5));
     EXPECT_EQ(shown(), "(none)");
-    EXPECT_FALSE(toasts().panel());
+    EXPECT_FALSE(toastWindow(services().platform()));
 
     preferences().notifyNewItems.set(true);
     launch("Notes");
@@ -183,7 +184,7 @@ TEST_F(NewItemNoticeTest, ToastsStandUnderTheCollapsedSectionsOverflowButton) {
     ASSERT_EQ(shown(), "(none)");
     launch("Radio");
     loop().fastForwardBy(untilChecked + ToastPresenter::fadeInDuration);
-    const Rect toast = toasts().panel()->frame();
+    const Rect toast = toastWindow(services().platform())->frame();
     const auto overflow = mac->menuBar().statusArea().overflowButton();
     ASSERT_TRUE(overflow);
     EXPECT_EQ(toast.midX(), std::round(overflow->frame.midX()));

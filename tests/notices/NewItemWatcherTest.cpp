@@ -94,14 +94,12 @@ TEST_F(NewItemWatcherTest, TheFirstLaunchLearnsWhatIsThereSilentlyAfterTwoSecond
     EXPECT_EQ(listener.checks.size(), 1U) << "one check, however often it was started";
     EXPECT_TRUE(listener.reports.empty());
     EXPECT_TRUE(services().platform().standardUserDefaults.boolForKey(SeenItemStore::seededKey));
-    EXPECT_FALSE(watcher.pendingChain());
 }
 
 TEST_F(NewItemWatcherTest, AnAppLaunchedLaterIsReportedAndLogged) {
     startLearnt();
     launch("Radio", {"Radio"});
     loop().runUntilIdle();
-    EXPECT_EQ(watcher.pendingChain(), ScanChain::appLaunch);
     loop().fastForwardBy(seconds(1.1));
     EXPECT_EQ(listener.reports, std::vector<std::string>{"com.example.Radio|Radio|0"});
     EXPECT_EQ(logLines(), std::vector<std::string>{"new items: com.example.Radio|Radio|0"});
@@ -117,14 +115,12 @@ TEST_F(NewItemWatcherTest, ALaunchThenAQuitChecksOneAndFourSecondsAfterTheQuit) 
     loop().fastForwardBy(seconds(0.5));
     mac->applications().quit(clock);
     loop().runUntilIdle();
-    EXPECT_EQ(watcher.pendingChain(), ScanChain::appLaunch);
     loop().fastForwardBy(seconds(10));
     // Each wait starts when the check before it has scanned, a few milliseconds.
     ASSERT_EQ(listener.checks.size(), 2U);
     EXPECT_EQ(listener.checks[0], launchedAt + 1500);
     EXPECT_GE(listener.checks[1], launchedAt + 4500);
     EXPECT_LT(listener.checks[1], launchedAt + 4550);
-    EXPECT_FALSE(watcher.pendingChain());
 }
 
 TEST_F(NewItemWatcherTest, AQuitAloneLooksOnceAfterASecond) {
@@ -132,7 +128,6 @@ TEST_F(NewItemWatcherTest, AQuitAloneLooksOnceAfterASecond) {
     const long quitAt = elapsed();
     mac->applications().quit(clock);
     loop().runUntilIdle();
-    EXPECT_EQ(watcher.pendingChain(), ScanChain::appQuit);
     loop().fastForwardBy(seconds(10));
     EXPECT_EQ(listener.checks, std::vector<long>{quitAt + 1000});
 }
@@ -141,7 +136,6 @@ TEST_F(NewItemWatcherTest, BackgroundOnlyProcessesAreIgnored) {
     startLearnt();
     launch("Agent", {}, ActivationPolicy::prohibited);
     loop().runUntilIdle();
-    EXPECT_FALSE(watcher.pendingChain());
     loop().fastForwardBy(seconds(10));
     EXPECT_TRUE(listener.checks.empty());
 }

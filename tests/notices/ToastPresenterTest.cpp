@@ -4,6 +4,7 @@
 #include "platform/sim/windows/SimWindow.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
+#include "support/ToastWindow.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -94,7 +95,7 @@ protected:
     }
     // The title of the toast on screen, as its view reads.
     std::string shownTitle() {
-        Window* panel = presenter.panel();
+        Window* panel = toastWindow(services().platform());
         if (!panel || !panel->isVisible()) {
             return "(none)";
         }
@@ -102,9 +103,11 @@ protected:
         return labels.empty() ? "(empty)" : labels.front()->text().toStdString();
     }
     std::string currentTitle() { return presenter.current() ? presenter.current()->title : "(none)"; }
-    sim::SimWindow& panel() { return dynamic_cast<sim::SimWindow&>(*presenter.panel()); }
+    sim::SimWindow& panel() { return dynamic_cast<sim::SimWindow&>(*toastWindow(services().platform())); }
     // The pointer onto the toast, or well away from it.
-    void pointAtToast() { mac->user().moveTo(mac->screens().flipped(presenter.panel()->frame()).center()); }
+    void pointAtToast() {
+        mac->user().moveTo(mac->screens().flipped(toastWindow(services().platform())->frame()).center());
+    }
     void pointAway() { mac->user().moveTo({100, 500}); }
 
     FixedAnchor anchor;
@@ -114,7 +117,7 @@ protected:
 TEST_F(ToastPresenterTest, SlidesDownAndFadesInUnderTheAnchor) {
     presenter.show(toast("One"));
     const Rect visible = mac->screens().screens().front().visibleFrame;
-    const Rect final = presenter.panel()->frame();
+    const Rect final = toastWindow(services().platform())->frame();
     EXPECT_EQ(final.origin.y, visible.maxY() - ToastPresenter::gapBelowTop - final.size.height + 6)
         << "it starts 6 points higher";
     EXPECT_EQ(panel().alphaValue(), 0);
@@ -130,7 +133,7 @@ TEST_F(ToastPresenterTest, SlidesDownAndFadesInUnderTheAnchor) {
 TEST_F(ToastPresenterTest, WithReducedMotionItFadesInWithoutSliding) {
     mac->setReduceMotion(true);
     presenter.show(toast("One"));
-    const Rect start = presenter.panel()->frame();
+    const Rect start = toastWindow(services().platform())->frame();
     loop().fastForwardBy(ToastPresenter::fadeInDuration);
     EXPECT_EQ(panel().frame(), start);
     EXPECT_EQ(panel().alphaValue(), 1);
@@ -155,7 +158,7 @@ TEST_F(ToastPresenterTest, ToastsQueueBehindTheOneOnScreenAndItsFadeOut) {
     EXPECT_EQ(shownTitle(), "Three");
     loop().fastForwardBy(ToastPresenter::dismissDelay + untilFadedOut);
     EXPECT_EQ(shownTitle(), "(none)");
-    EXPECT_FALSE(presenter.panel()->isVisible()) << "ordered out, kept for the next";
+    EXPECT_FALSE(toastWindow(services().platform())->isVisible()) << "ordered out, kept for the next";
 }
 
 TEST_F(ToastPresenterTest, AToastStaysUnderThePointerAndLeavesThreeSecondsAfterIt) {
@@ -177,7 +180,7 @@ TEST_F(ToastPresenterTest, AToastStaysUnderThePointerAndLeavesThreeSecondsAfterI
 TEST_F(ToastPresenterTest, ThePointerOverTheToastAtItsTimeKeepsItForAnotherLook) {
     presenter.show(toast("One"));
     loop().fastForwardBy(ToastPresenter::fadeInDuration);
-    const Rect frame = presenter.panel()->frame();
+    const Rect frame = toastWindow(services().platform())->frame();
     presenter.hover(presenter.current()->id, false);
     presenter.hover(Toast::freshID(), true); // another toast's view: ignored
     loop().fastForwardBy(ToastPresenter::hoverRecheckDelay - seconds(0.5));
@@ -196,7 +199,7 @@ TEST_F(ToastPresenterTest, ItsButtonRunsTheActionThenDismissesAndTheActionsToast
                                                   presenter.show(toast("Two"));
                                               }}));
     loop().fastForwardBy(ToastPresenter::fadeInDuration);
-    const auto buttons = presenter.panel()->contentContainer()->findChildren<QAbstractButton*>();
+    const auto buttons = toastWindow(services().platform())->contentContainer()->findChildren<QAbstractButton*>();
     const auto show = std::ranges::find_if(buttons, [](QAbstractButton* b) { return b->text() == "Show"; });
     ASSERT_NE(show, buttons.end());
     (*show)->click();
@@ -209,7 +212,7 @@ TEST_F(ToastPresenterTest, ItsButtonRunsTheActionThenDismissesAndTheActionsToast
 
 TEST_F(ToastPresenterTest, ItsCloseControlDismissesIt) {
     presenter.show(toast("One"));
-    const auto buttons = presenter.panel()->contentContainer()->findChildren<QAbstractButton*>();
+    const auto buttons = toastWindow(services().platform())->contentContainer()->findChildren<QAbstractButton*>();
     const auto close =
         std::ranges::find_if(buttons, [](QAbstractButton* b) { return b->accessibleName() == "Dismiss"; });
     ASSERT_NE(close, buttons.end());

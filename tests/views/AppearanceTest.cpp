@@ -10,6 +10,7 @@
 #include "settings/views/SettingsWindowController.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
+#include "support/ToastWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -230,7 +231,7 @@ public:
                          .action = Toast::Action{.label = "Show", .perform = [] {}}});
             loop().runUntilIdle();
         }
-        QWidget& host = *toasts.panel()->contentContainer();
+        QWidget& host = *toastWindow(services().platform())->contentContainer();
         for (QWidget* widget : host.findChildren<QWidget*>()) {
             const auto* label = qobject_cast<QLabel*>(widget);
             if (widget->isVisibleTo(&host) &&
