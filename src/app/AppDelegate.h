@@ -41,6 +41,7 @@ private:
     // The controller's search requests open the process's search panel.
     Subscription searchRequests_;
     Subscription settingsRequests_;
+    Subscription itemsReviewRequests_;
     Subscription updateCheckRequests_;
     Signal<> welcomeGuideRequested_;
 };

@@ -5,6 +5,7 @@
 #include "hiding/DividerButtons.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/core/Sleep.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 namespace barlo {
 
@@ -20,7 +21,8 @@ Task<std::unique_ptr<SectionHold>> holdingShown(WeakPtr<MenuBarController> contr
 
 MenuBarController::MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                                      const AXUIElement& ownApplicationElement,
-                                     ItemArrangementStore& itemArrangementStore, std::unique_ptr<DividerGlyph> glyph)
+                                     ItemArrangementStore& itemArrangementStore, std::unique_ptr<DividerGlyph> glyph,
+                                     std::unique_ptr<ToastViewFactory> toastViews)
     : platform_(platform), preferences_(preferences), featureTips_(featureTips),
       ownApplicationElement_(ownApplicationElement), itemArrangementStore_(itemArrangementStore),
       log_(platform.log, "menubar"), calibration_(platform.standardUserDefaults), itemIndex_(platform),
@@ -32,7 +34,9 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
       itemOpening_(*this, revealPolicy_, platform), diagnostics_(platform, separatorItem_, ownApplicationElement),
       dividerMenu_(*this, static_cast<DividerCommands&>(*this), {itemIndex_, itemOpening_, diagnostics_}, platform,
                    preferences),
-      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform) {
+      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform),
+      toasts_(platform, std::move(toastViews)),
+      newItemNotice_(platform, preferences, toasts_, static_cast<ItemMoverSource&>(*this)) {
     configureDivider();
     connectTriggers();
     observeSystem();
@@ -41,6 +45,8 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
     overflowWatch_.installMouseDownMonitor();
     overflowWatch_.installClickTap();
     applyState();
+    toasts_.setAnchor(this);
+    startNewItemWatcher();
     isRunning_ = true;
 }
 
@@ -263,6 +269,13 @@ MenuBarItemMover& MenuBarController::itemMover() {
     return *itemMover_;
 }
 
+void MenuBarController::startNewItemWatcher() {
+    if (!newItemWatcher_) {
+        newItemWatcher_ = std::make_unique<NewItemWatcher>(platform_, itemIndex_, static_cast<NewItemListener&>(*this));
+    }
+    newItemWatcher_->start();
+}
+
 bool MenuBarController::isItemMoverBusy() const { return itemMover_ && itemMover_->isBusy().get(); }
 
 // The last release carries out what waited for it: the collapse, or a re-hide that fell due.
@@ -284,7 +297,18 @@ ToastAnchor MenuBarController::toastAnchor(const std::optional<Rect>& overflowBu
     } else if (!window.isEmpty()) {
         centre = window.maxX() - dividerLength() / 2;
     }
-    return ToastAnchor::at(centre, window, platform_.screens.screens(), platform_.screens.mainScreen());
+    const std::vector<ScreenInfo> screens = platform_.screens.screens();
+    std::vector<Rect> frames;
+    std::optional<std::size_t> windowScreen;
+    const auto underWindow = window.isEmpty() ? std::nullopt : screenUnderPointer(window.center(), screens);
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        frames.push_back(screens[index].frame);
+        if (underWindow && screens[index] == *underWindow) {
+            windowScreen = index;
+        }
+    }
+    const auto chosen = anchorScreenIndex(centre, frames, windowScreen);
+    return {centre, chosen ? std::optional(screens[*chosen]) : platform_.screens.mainScreen()};
 }
 
 std::optional<Rect> MenuBarController::dividerFrame() const {

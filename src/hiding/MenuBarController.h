@@ -14,11 +14,15 @@
 #include "hiding/DividerMenu.h"
 #include "hiding/HidingState.h"
 #include "hiding/ItemOpening.h"
+#include "hiding/NewItemNotice.h"
 #include "hiding/OverflowWatch.h"
 #include "hiding/RevealPolicy.h"
 #include "hiding/SectionControl.h"
-#include "hiding/ToastAnchor.h"
 #include "moving/HiddenSection.h"
+#include "notices/NewItemWatcher.h"
+#include "notices/ToastAnchor.h"
+#include "notices/ToastPresenter.h"
+#include "notices/ToastViewFactory.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/core/Signal.h"
@@ -45,7 +49,10 @@ class MenuBarItemMover;
 class MenuBarController final : public SectionControl,
                                 public HiddenSection,
                                 private CollapsingDivider,
-                                private DividerCommands {
+                                private DividerCommands,
+                                private ItemMoverSource,
+                                private NewItemListener,
+                                private ToastAnchorSource {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
@@ -74,10 +81,11 @@ public:
     // hidden section starts collapsing. `ownApplicationElement` is Barlo's
     // own accessibility element, through which it reads its dividers' frames;
     // `featureTips` learns that search was opened; the item mover, made on
-    // first use, works over `itemArrangementStore`; `glyph` is drawn on the divider.
+    // first use, works over `itemArrangementStore`; `glyph` is drawn on the
+    // divider; `toastViews` draws the toasts under it.
     MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                       const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore,
-                      std::unique_ptr<DividerGlyph> glyph);
+                      std::unique_ptr<DividerGlyph> glyph, std::unique_ptr<ToastViewFactory> toastViews);
     ~MenuBarController() override;
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
@@ -95,7 +103,9 @@ public:
     // Opens an item the user chose (search, the divider menu's hidden rows).
     ItemOpening& itemOpening() { return itemOpening_; }
     // Made on first use.
-    MenuBarItemMover& itemMover();
+    MenuBarItemMover& itemMover() override;
+    // The toasts under the divider.
+    ToastPresenter& toasts() { return toasts_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and services above it; each
@@ -103,6 +113,8 @@ public:
     const Signal<>& searchRequested() const { return searchRequested_; }
     const Signal<>& settingsRequested() const { return settingsRequested_; }
     const Signal<>& updateCheckRequested() const { return dividerMenu_.updateCheckRequested(); }
+    // "Review…" on a notice of new icons: the settings' Items pane.
+    const Signal<>& itemsReviewRequested() const { return newItemNotice_.reviewRequested(); }
 
     // State operations.
     void toggle() override;
@@ -129,6 +141,8 @@ public:
     // Where toasts appear; `overflowButton` is the system overflow button's
     // last known frame (accessibility space).
     ToastAnchor toastAnchor(const std::optional<Rect>& overflowButton) const;
+    // The same, under the overflow button as the watch last found it.
+    ToastAnchor toastAnchor() const override { return toastAnchor(overflowWatch_.overflowButtonFrame()); }
 
 private:
     void configureDivider();
@@ -146,6 +160,10 @@ private:
     std::optional<Rect> dividerFrame() const override;
     bool isCollapsed() const override { return state_.isHidden; }
     bool isItemMoverBusy() const override;
+    // The new-item watcher's: no checks while icons are moved or held shown.
+    bool isBusy() const override { return isItemMoverBusy() || holdsShown_ != 0; }
+    void onNewItems(const std::vector<MenuBarItemInfo>& items) override { newItemNotice_.itemsFound(items); }
+    void startNewItemWatcher();
     // Calls `action` when run, if the controller is still there: for
     // buttons and jobs that may outlive it.
     std::function<void()> whileAlive(void (MenuBarController::*action)()) const;
@@ -176,6 +194,9 @@ private:
     DividerMenu dividerMenu_;
     OverflowWatch overflowWatch_;
     std::unique_ptr<MenuBarItemMover> itemMover_;
+    ToastPresenter toasts_;
+    NewItemNotice newItemNotice_;
+    std::unique_ptr<NewItemWatcher> newItemWatcher_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
     std::vector<Subscription> observations_;

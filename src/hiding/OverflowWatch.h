@@ -59,6 +59,12 @@ public:
     // once that the collapsed width still hides everything left of it.
     void itemMoveDidEnd();
 
+    // The system overflow button's last known frame (accessibility space).
+    std::optional<Rect> overflowButtonFrame() const {
+        return overflowButtonHitRect_ ? std::optional(overflowButtonHitRect_->insetBy(buttonInflation, buttonInflation))
+                                      : std::nullopt;
+    }
+
     // Whether `x` (relative to its screen's left edge) is in the fallback
     // click zone of a collapsed divider with this frame.
     static bool isInClickZone(double x, const Rect& divider);

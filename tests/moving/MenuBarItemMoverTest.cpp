@@ -612,6 +612,8 @@ TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTru
     startOnLaptop();
     const double collapsedLength = controller->separatorItem().length();
     mac->accessibility().setTrusted(GetParam().trusted);
+    // The new-item watcher's first look has filled the index already.
+    const auto scannedBefore = controller->itemIndex().lastScan().get();
 
     bool done = false;
     TaskHandle refreshing = spawn(loop(), refreshOnce(&mover(), &done));
@@ -625,10 +627,9 @@ TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTru
         const MenuBarItemInfo* held = findItem(index.items().get(), notes);
         ASSERT_TRUE(held);
         EXPECT_TRUE(held->isReachable) << "scanned while the section was held on screen";
-        EXPECT_TRUE(index.lastScan().get());
+        EXPECT_NE(index.lastScan().get(), scannedBefore);
     } else {
-        EXPECT_TRUE(index.items().get().empty());
-        EXPECT_FALSE(index.lastScan().get()) << "nothing stored";
+        EXPECT_EQ(index.lastScan().get(), scannedBefore) << "nothing stored";
     }
 }
 

@@ -178,6 +178,9 @@ TEST_F(SearchPanelTest, ReturnWithoutResultsDoesNothing) {
 TEST_F(SearchPanelTest, ClickingElsewhereClosesAndReopeningStartsAfreshOverThePreviousItems) {
     launchApp("com.example.notes", "Notes", "Notes");
     launchApp("com.example.timer", "Timer", "");
+    // The new-item watcher's looks after the launches are over: a scan of
+    // theirs still running would be shared by the reopening's refresh.
+    loop().fastForwardBy(seconds(5));
     open();
     type({keyDown});
     EXPECT_EQ(rows(), (std::vector<std::string>{"Timer, Hidden", "*Notes, Hidden"}));

@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "discovery/views/MenuBarItemLabel.h"
 #include "hiding/MenuBarController.h"
+#include "notices/ToastPresenter.h"
 #include "platform/qt/SystemStyle.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
@@ -9,6 +10,7 @@
 #include "settings/views/SettingsWindowController.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
+#include "support/ToastWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -220,6 +222,26 @@ public:
         throw std::runtime_error("not in the settings: " + words.toStdString());
     }
 
+    // A text or control of a toast under the divider, by its words or accessible name.
+    Sample inToast(const QString& words) {
+        ToastPresenter& toasts = barlo().appDelegate().menuBarController()->toasts();
+        if (!toasts.current()) {
+            toasts.show({.title = "Radio added a menu bar icon",
+                         .detail = "It’s in your hidden section.",
+                         .action = Toast::Action{.label = "Show", .perform = [] {}}});
+            loop().runUntilIdle();
+        }
+        QWidget& host = *toastWindow(services().platform())->contentContainer();
+        for (QWidget* widget : host.findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (widget->isVisibleTo(&host) &&
+                ((label && label->text() == words) || widget->accessibleName() == words)) {
+                return {&host, window(), QRect(widget->mapTo(&host, QPoint(0, 0)), widget->size())};
+            }
+        }
+        throw std::runtime_error("not in the toast: " + words.toStdString());
+    }
+
     std::shared_ptr<Window> labelWindow_;
 };
 
@@ -310,7 +332,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](AppearanceTest& fixture) {
                      return fixture.inSettings(SettingsPane::hotkeys,
                                                "Use at least one modifier key. Shortcuts work from any app.");
-                 }}),
+                 }},
+        PartCase{"toastTitle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("Radio added a menu bar icon"); }},
+        PartCase{"toastDetail", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("It’s in your hidden section."); }},
+        PartCase{"toastCloseControl", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("Dismiss"); }}),
     CaseName());
 
 // What every view is built from: the labels of each appearance on its
