@@ -202,7 +202,10 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!watch || !watch->isWatching()) {
             co_return;
         }
-        if (found.overflowButton) {
+        // A button with no frame is nowhere to click: inflated, it would swallow clicks.
+        if (found.overflowButton && found.overflowButton->isEmpty()) {
+            watch->overflowButtonHitRect_.reset();
+        } else if (found.overflowButton) {
             watch->overflowButtonHitRect_ = found.overflowButton->insetBy(-buttonInflation, -buttonInflation);
         }
         // A divider read for another state than the current one says nothing.
