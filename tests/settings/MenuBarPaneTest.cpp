@@ -179,6 +179,8 @@ TEST_F(MenuBarPaneTest, AnItemItsAppHidesStandsOnlyUnderNotInTheMenuBar) {
     // An app hides its item by making it longer than any menu bar.
     mac->launchApplication({.bundleIdentifier = "com.example.tucked", .localizedName = "Tucked"},
                            {{.title = "Tucked", .length = 20000}});
+    // Barlo's own looks after the launch, and the collapse they follow, settle first.
+    loop().fastForwardBy(seconds(6));
     click("Refresh");
     loop().fastForwardBy(seconds(2));
     EXPECT_TRUE(shows("Not in the menu bar"));
