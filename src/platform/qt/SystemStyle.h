@@ -30,6 +30,9 @@ struct SystemColours {
     QColor windowBackground;
     // A failure the user should notice.
     QColor red;
+    // Something went well; a warning.
+    QColor green;
+    QColor orange;
     // The menu bar, and its titles and glyphs.
     QColor menuBar;
     QColor menuBarLabel;
@@ -48,6 +51,7 @@ Appearance appearanceOf(const QWidget& widget);
 const SystemColours& coloursOf(const QWidget& widget);
 
 QFont body();
+QFont largeTitle();
 QFont headline();
 QFont callout();
 QFont title1();
