@@ -39,6 +39,11 @@ TEST_F(WelcomeWindowTest, SkipOnTheFirstStepGoesToTheSecondAndBackReturns) {
     EXPECT_TRUE(shows("Welcome to Barlo"));
 }
 
+TEST_F(WelcomeWindowTest, CommandWClosesTheGuide) {
+    press(keyW, ModifierFlag::command);
+    EXPECT_FALSE(listed());
+}
+
 TEST_F(WelcomeWindowTest, ReturnPressesTheStepsDefaultButtonAndDoneCloses) {
     press(keyReturn);
     EXPECT_TRUE(shows("Step 2 of 3"));
@@ -70,8 +75,10 @@ TEST_F(WelcomeWindowTest, OpenedWhileHiddenTheTryItStepWaitsForAShowThenCongratu
 TEST_F(WelcomeWindowTest, ClosedAndReopenedFromAboutItStartsOverFromTheStateThen) {
     click("Continue");
     click("Continue");
-    press(keyW, ModifierFlag::command);
-    ASSERT_FALSE(listed()) << "⌘W closes the guide";
+    const Rect closeButton = *window().standardButtonFrame(WindowButton::close);
+    mac->user().click(mac->screens().flipped(Point{closeButton.midX(), closeButton.midY()}));
+    loop().runUntilIdle();
+    ASSERT_FALSE(listed()) << "its close button closes the guide";
     clickDivider();
     ASSERT_FALSE(controller().state().isHidden);
 

@@ -210,6 +210,17 @@ ScriptTarget control(sim::SimMac& mac, const std::string& text) {
             {mac.screens().flipped(screenTopLeft), {double(rect.width()), double(rect.height())}}};
 }
 
+// The close button in the title bar of the window with that title.
+ScriptTarget closeButton(sim::SimMac& mac, const std::string& title) {
+    for (sim::SimWindow* window : mac.windowServer().orderedWindows()) {
+        if (window->title() == title && window->hasCloseButton()) {
+            return {"the close button of \"" + title + "\"",
+                    mac.screens().flipped(*window->standardButtonFrame(WindowButton::close))};
+        }
+    }
+    throw ScriptFailure("Barlo shows no window \"" + title + "\" with a close button");
+}
+
 } // namespace
 
 ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
@@ -238,6 +249,9 @@ ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
     }
     if (kind == "control") {
         return control(mac, args.text("a control's text"));
+    }
+    if (kind == "close-button") {
+        return closeButton(mac, args.text("a window's title"));
     }
     if (kind == "at") {
         const double x = args.number("x", -farthestCoordinate, farthestCoordinate);
