@@ -1,5 +1,6 @@
-// A scan should cost its slowest reader plus its hit tests, and nothing
-// more: exactly that on the virtual loop, about that on real threads. The
+// A scan should cost its slowest reader, whose app's hit tests run inside
+// it, and nothing more: exactly that on the virtual loop, about that on real
+// threads. The
 // machine has forty apps with one item each, answering after 1.25 ms,
 // 2.5 ms, … 50 ms, every eighth never. The counter "ratio" is the measured
 // time over that bound.
@@ -30,19 +31,18 @@ constexpr Duration latencyStep = 1250us;
 bool isUnresponsive(int app) { return app % 8 == 7; }
 Duration latencyOf(int app) { return latencyStep * (app + 1); }
 
-// The slowest reader (an unresponsive app's timeout; an answering app asks
-// three times: bar, children, its item; the system's agents and Barlo answer
-// in a few milliseconds) plus a hit test and a role request at each item.
+// The slowest reader: an unresponsive app's timeout, or an answering app's
+// five requests (bar, children, its item, then the hit test at the item and
+// the role of what it found); the system's agents and Barlo answer in a few
+// milliseconds.
 Duration scanBound() {
     Duration slowest = seconds(MenuBarAccessibility::messagingTimeout);
-    Duration hitTests{0};
     for (int app = 0; app < appCount; ++app) {
         if (!isUnresponsive(app)) {
-            slowest = std::max(slowest, 3 * latencyOf(app));
-            hitTests += 2 * latencyOf(app);
+            slowest = std::max(slowest, 5 * latencyOf(app));
         }
     }
-    return slowest + hitTests;
+    return slowest;
 }
 
 void installFortyApps(sim::SimMac& mac) {

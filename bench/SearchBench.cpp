@@ -2,11 +2,11 @@
 // happens once per refresh. With a thousand items (ten times the busiest
 // menu bar) and a three-letter query, a keystroke must cost under 0.5 ms:
 // the counter "keystroke_ms" is the mean beside "bound_ms".
+#include "ThousandItems.h"
 #include "search/SearchRanking.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,22 +14,14 @@
 namespace barlo {
 namespace {
 
-constexpr int itemCount = 1000;
-constexpr double boundMilliseconds = 0.5;
+constexpr double rankingBoundMilliseconds = 0.5;
 
-std::vector<MenuBarItemInfo> thousandItems() {
-    constexpr std::array names{"Box Notes",   "Wi-Fi Tool", "Café Timer", "Weather Glass", "Clipboard History",
-                               "Now Playing", "Paperbox",   "Inbox Tool", "Stats",         "Tunnel VPN",
-                               "Zoë's Sync"};
-    constexpr std::array titles{"", "Notes", "CPU", "Sky", "Tray"};
+std::vector<MenuBarItemInfo> thousandItemInfos() {
     const PixelImage icon{.width = 32, .height = 32, .pixels = std::vector<std::uint32_t>(32 * 32, 0xFF3366AAU)};
     std::vector<MenuBarItemInfo> items;
-    for (int i = 0; i < itemCount; ++i) {
-        const std::string name = std::string(names[i % names.size()]) + " " + std::to_string(i);
-        items.push_back({.id = {.bundleID = "com.example.app" + std::to_string(i),
-                                .title = titles[i % titles.size()],
-                                .ordinal = 0},
-                         .appName = name,
+    for (int i = 0; i < thousandItems; ++i) {
+        items.push_back({.id = {.bundleID = benchBundleID(i), .title = benchItemTitle(i), .ordinal = 0},
+                         .appName = benchAppName(i),
                          .icon = icon,
                          .isReachable = true,
                          .isDisplayed = true});
@@ -47,7 +39,7 @@ std::vector<SearchableItem> prepared(const std::vector<MenuBarItemInfo>& items) 
 }
 
 void RankOnKeystroke(benchmark::State& state) {
-    const auto items = prepared(thousandItems());
+    const auto items = prepared(thousandItemInfos());
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -56,13 +48,13 @@ void RankOnKeystroke(benchmark::State& state) {
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["keystroke_ms"] = total / static_cast<double>(state.iterations());
-    state.counters["bound_ms"] = boundMilliseconds;
+    state.counters["bound_ms"] = rankingBoundMilliseconds;
 }
 BENCHMARK(RankOnKeystroke)->Unit(benchmark::kMicrosecond);
 
 // The once-per-refresh part, for comparison: folding every item's texts.
 void FoldOnRefresh(benchmark::State& state) {
-    const auto items = thousandItems();
+    const auto items = thousandItemInfos();
     for (auto _ : state) {
         auto folded = prepared(items);
         benchmark::DoNotOptimize(folded);

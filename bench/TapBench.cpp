@@ -6,6 +6,7 @@
 // "allocations" is per event.
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
+#include "notices/views/ToastViews.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/input/SimEventTap.h"
@@ -64,7 +65,7 @@ public:
         controller_ = std::make_unique<MenuBarController>(
             running_.services()->platform(), running_.process()->preferences(), running_.process()->featureTips(),
             running_.process()->ownApplicationElement(), running_.process()->itemArrangementStore(),
-            std::make_unique<DividerGlyphView>(*mac_->virtualRunLoop()));
+            std::make_unique<DividerGlyphView>(*mac_->virtualRunLoop()), std::make_unique<ToastViews>());
         mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
         controller_->toggle();
         mac_->launchApplication({.bundleIdentifier = "com.example.hidden"},

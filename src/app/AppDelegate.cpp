@@ -6,6 +6,7 @@
 #include "app/Updater.h"
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
+#include "notices/views/ToastViews.h"
 #include "onboarding/FirstLaunchRule.h"
 #include "onboarding/views/WelcomeWindowController.h"
 #include "search/views/MenuBarSearchPanel.h"
@@ -28,9 +29,12 @@ void AppDelegate::applicationDidFinishLaunching() {
     Preferences& preferences = process_.preferences();
     menuBarController_ = std::make_unique<MenuBarController>(
         platform, preferences, process_.featureTips(), process_.ownApplicationElement(),
-        process_.itemArrangementStore(), std::make_unique<DividerGlyphView>(platform.runLoop));
+        process_.itemArrangementStore(), std::make_unique<DividerGlyphView>(platform.runLoop),
+        std::make_unique<ToastViews>());
     searchRequests_ = menuBarController_->searchRequested().connect([this] { process_.searchPanel().present(); });
     settingsRequests_ = menuBarController_->settingsRequested().connect([this] { process_.settingsWindow().show(); });
+    itemsReviewRequests_ = menuBarController_->itemsReviewRequested().connect(
+        [this] { process_.settingsWindow().show(SettingsPane::items); });
     updateCheckRequests_ =
         menuBarController_->updateCheckRequested().connect([this] { process_.updater().checkForUpdates(); });
     process_.automation().connect(*menuBarController_);

@@ -37,6 +37,7 @@ private:
     // The controller's search requests open the process's search panel.
     Subscription searchRequests_;
     Subscription settingsRequests_;
+    Subscription itemsReviewRequests_;
     Subscription updateCheckRequests_;
 };
 

@@ -88,13 +88,19 @@ MenuBarAccessibility::extrasByProcess(std::vector<pid_t> pids) const {
                         [self = *this, pids = std::move(pids)] { return self.readExtrasByProcess(pids); });
 }
 
-MenuBarAccessibility::ExtrasByProcess MenuBarAccessibility::readExtrasByProcess(const std::vector<pid_t>& pids) const {
+MenuBarAccessibility::ExtrasByProcess
+MenuBarAccessibility::readExtrasByProcess(const std::vector<pid_t>& pids, const AfterReading& afterReading) const {
     // Each reader writes only its own slot and makes its own element.
     std::vector<std::vector<MenuBarExtra>> lists(pids.size());
     std::vector<std::function<void()>> readers;
     readers.reserve(pids.size());
     for (std::size_t i = 0; i < pids.size(); ++i) {
-        readers.emplace_back([this, pid = pids[i], list = &lists[i]] { *list = extras(applicationElement(pid)); });
+        readers.emplace_back([this, &afterReading, i, pid = pids[i], list = &lists[i]] {
+            *list = extras(applicationElement(pid));
+            if (afterReading) {
+                afterReading(i, *list);
+            }
+        });
     }
     background::fanOut(std::move(readers));
     ExtrasByProcess byProcess;
@@ -155,10 +161,11 @@ std::optional<pid_t> MenuBarAccessibility::overflowButtonOwnerPid() const {
 
 AXUIElement MenuBarAccessibility::overflowButtonElement() const {
     const auto owner = overflowButtonOwnerPid();
-    if (!owner) {
-        return nullptr;
-    }
-    for (const AXUIElement& child : extrasChildren(applicationElement(*owner))) {
+    return owner ? overflowButtonElementOf(*owner) : nullptr;
+}
+
+AXUIElement MenuBarAccessibility::overflowButtonElementOf(pid_t owner) const {
+    for (const AXUIElement& child : extrasChildren(applicationElement(owner))) {
         const auto reading = readItem(child);
         if (reading && reading->frame.size.width < overflowButtonMaxWidth) {
             return child;

@@ -8,6 +8,7 @@
 #include "platform/core/Task.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,14 +58,21 @@ public:
     // Reads every process concurrently off the main thread; the result
     // arrives on the main thread once the slowest reader has finished.
     BackgroundAwaiter<ExtrasByProcess> extrasByProcess(std::vector<pid_t> pids) const;
-    // The same readers, from inside a background job that is already running.
-    ExtrasByProcess readExtrasByProcess(const std::vector<pid_t>& pids) const;
+    // Runs in a process's reader right after its items were read: what else
+    // the reader asks about them costs that reader, not the whole read.
+    using AfterReading = std::function<void(std::size_t index, const std::vector<MenuBarExtra>& extras)>;
+    // The same readers, from inside a background job that is already running;
+    // `index` of `afterReading` is the process's place in `pids`.
+    ExtrasByProcess readExtrasByProcess(const std::vector<pid_t>& pids, const AfterReading& afterReading = {}) const;
     // Every running application's items, in running-applications order.
     Task<std::vector<MenuBarExtra>> allExtras() const;
     // `point` in accessibility space.
     std::optional<Hit> hitTest(Point point) const;
     // Null when the system shows no overflow button.
     AXUIElement overflowButtonElement() const;
+    // The same, from the process that shows it: safe in a background job,
+    // which may not list the running applications.
+    AXUIElement overflowButtonElementOf(pid_t owner) const;
     // The process that shows the overflow button; none when it does not run.
     std::optional<pid_t> overflowButtonOwnerPid() const;
     // Clicks the overflow button; false, posting nothing, when it cannot.

@@ -52,13 +52,15 @@ std::optional<Rect> overflowButtonFrame(const std::vector<MenuBarItemScanner::Ap
 }
 
 // A hit test at the item's centre finds a status item of its own app. It
-// repeats the hit-test steps with a fresh element that keeps the system's
-// default timeout.
+// repeats the hit-test steps with a fresh element, which gets the short
+// messaging timeout: an unresponsive app under the point costs no more than
+// reading one.
 bool isReachable(Accessibility& ax, const Rect& frame, pid_t pid) {
     if (!(frame.size.width > 0) || frame.minX() < 0) {
         return false;
     }
     const AXUIElement systemWide = ax.createSystemWide();
+    ax.setMessagingTimeout(systemWide, MenuBarAccessibility::messagingTimeout);
     AXUIElement element;
     if (ax.copyElementAtPosition(systemWide, static_cast<float>(frame.midX()), static_cast<float>(frame.midY()),
                                  element) != AXError::success ||
@@ -75,6 +77,42 @@ bool isReachable(Accessibility& ax, const Rect& frame, pid_t pid) {
     }
     const auto* text = std::get_if<std::string>(&role);
     return text && *text == "AXMenuBarItem";
+}
+
+// The system's items at the right end (the clock last) end the menu bar; an
+// item right of them stands in the system's expanded overflow, which holds
+// the items that come first in the menu bar's order.
+std::optional<double> rightEnd(const std::vector<MenuBarItemScanner::App>& apps, const ExtrasByProcess& extras) {
+    std::optional<double> end;
+    for (const MenuBarItemScanner::App& app : apps) {
+        const auto* entries = entriesOf(extras, app.pid);
+        if (app.bundleID != rightEndOwner || !entries) {
+            continue;
+        }
+        for (const MenuBarExtra& entry : *entries) {
+            if (entry.frame.minX() >= 0) {
+                end = std::max(end.value_or(entry.frame.maxX()), entry.frame.maxX());
+            }
+        }
+    }
+    return end;
+}
+
+// Left of a divider in the menu bar's order: left of its frame, or in the
+// expanded overflow, whose items all come before the dividers.
+bool isLeftOf(const std::optional<Rect>& divider, const Rect& frame, bool inExpandedOverflow) {
+    return divider && (frame.minX() < divider->minX() || (inExpandedOverflow && divider->minX() >= 0));
+}
+
+// One app's entries and whether a hit test at each finds it.
+struct AppReading {
+    std::vector<MenuBarExtra> entries;
+    std::vector<bool> reachable;
+};
+
+// Barlo, the system's agents and apps without a bundle identifier list no items.
+bool listsItems(const MenuBarItemScanner::App& app, pid_t ownPid) {
+    return app.pid != ownPid && app.bundleID && !isSystemAgent(*app.bundleID);
 }
 
 std::vector<std::string> titlesOf(const std::vector<MenuBarExtra>& entries) {
@@ -131,7 +169,21 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
     for (const App& app : apps) {
         pids.push_back(app.pid);
     }
-    const ExtrasByProcess extras = accessibility.readExtrasByProcess(pids);
+    // Each reader hit-tests its own app's items as soon as it has them, so
+    // that a scan costs its slowest app rather than every hit test in turn,
+    // and keeps the entries those hit tests describe.
+    std::vector<AppReading> readings(apps.size());
+    const ExtrasByProcess extras = accessibility.readExtrasByProcess(
+        pids, [&apps, &readings, &ax, ownPid](std::size_t index, const std::vector<MenuBarExtra>& entries) {
+            const App& app = apps[index];
+            if (!listsItems(app, ownPid)) {
+                return;
+            }
+            readings[index].entries = entries;
+            for (const MenuBarExtra& entry : entries) {
+                readings[index].reachable.push_back(isReachable(ax, entry.frame, app.pid));
+            }
+        });
 
     RawScan raw;
     const auto* own = entriesOf(extras, ownPid);
@@ -139,25 +191,27 @@ MenuBarItemScanner::RawScan MenuBarItemScanner::rawScan(const MenuBarAccessibili
     raw.separator = frameTitled(own, dividerTitle);
     raw.alwaysHiddenSeparator = frameTitled(own, alwaysHiddenDividerTitle);
     raw.overflowButton = overflowButtonFrame(apps, extras);
+    const std::optional<double> barEnd = rightEnd(apps, extras);
 
     // Every other app's items, with their identities and flags.
-    for (const App& app : apps) {
-        const auto* entries = entriesOf(extras, app.pid);
-        if (app.pid == ownPid || !app.bundleID || isSystemAgent(*app.bundleID) || !entries) {
+    for (std::size_t appIndex = 0; appIndex < apps.size(); ++appIndex) {
+        const App& app = apps[appIndex];
+        const AppReading& reading = readings[appIndex];
+        if (reading.entries.empty()) {
             continue;
         }
-        const std::vector<MenuBarItemID> ids = itemIDs(*app.bundleID, titlesOf(*entries));
-        for (std::size_t i = 0; i < entries->size(); ++i) {
-            const Rect& frame = (*entries)[i].frame;
-            raw.items.push_back(
-                {.id = ids[i],
-                 .pid = app.pid,
-                 .appName = app.name && !app.name->empty() ? *app.name : *app.bundleID,
-                 .frame = frame,
-                 .isReachable = isReachable(ax, frame, app.pid),
-                 .isDisplayed = true,
-                 .isHidden = raw.separator && frame.minX() < raw.separator->minX(),
-                 .isAlwaysHidden = raw.alwaysHiddenSeparator && frame.minX() < raw.alwaysHiddenSeparator->minX()});
+        const std::vector<MenuBarItemID> ids = itemIDs(*app.bundleID, titlesOf(reading.entries));
+        for (std::size_t i = 0; i < reading.entries.size(); ++i) {
+            const Rect& frame = reading.entries[i].frame;
+            const bool inExpandedOverflow = barEnd && frame.minX() >= *barEnd;
+            raw.items.push_back({.id = ids[i],
+                                 .pid = app.pid,
+                                 .appName = app.name && !app.name->empty() ? *app.name : *app.bundleID,
+                                 .frame = frame,
+                                 .isReachable = reading.reachable[i],
+                                 .isDisplayed = true,
+                                 .isHidden = isLeftOf(raw.separator, frame, inExpandedOverflow),
+                                 .isAlwaysHidden = isLeftOf(raw.alwaysHiddenSeparator, frame, inExpandedOverflow)});
         }
     }
 

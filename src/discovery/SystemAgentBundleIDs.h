@@ -12,4 +12,7 @@ namespace barlo {
 inline constexpr std::array<std::string_view, 3> systemAgentBundleIDs{
     "com.apple.controlcenter", "com.apple.MenuBarAgent", "com.apple.TextInputMenuAgent"};
 
+// Its items, the clock last, stand at the right end of the menu bar.
+inline constexpr std::string_view rightEndOwner = "com.apple.controlcenter";
+
 } // namespace barlo

@@ -1,6 +1,7 @@
 #include "hiding/CalibrationStore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace barlo {
 
@@ -28,7 +29,9 @@ PropertyDictionary CalibrationStore::widths() const {
 std::optional<double> CalibrationStore::width(const std::string& displayKey) const {
     const PropertyDictionary stored = widths();
     const auto found = stored.find(displayKey);
-    return found == stored.end() ? std::nullopt : numberIn(found->second);
+    const auto width = found == stored.end() ? std::nullopt : numberIn(found->second);
+    // No divider can have such a width: that arrangement calibrates again.
+    return width && std::isfinite(*width) && *width > 0 ? width : std::nullopt;
 }
 
 void CalibrationStore::setWidth(double width, const std::string& displayKey) {

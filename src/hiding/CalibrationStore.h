@@ -17,6 +17,7 @@ public:
 
     explicit CalibrationStore(UserDefaults& standardDefaults) : defaults(standardDefaults) {}
 
+    // Nothing for a width that is not a positive finite number.
     std::optional<double> width(const std::string& displayKey) const;
     void setWidth(double width, const std::string& displayKey);
     // Forgets one arrangement's width: it no longer fits.

@@ -61,7 +61,7 @@ double CollapseSequence::storeCalibrated(double width, const std::string& key) c
 
 CollapseSequence* CollapseSequence::stillCollapsing(const WeakPtr<CollapseSequence>& sequence) {
     CollapseSequence* self = sequence.get();
-    return self && self->divider_.isCollapsed() && !self->divider_.isHeldOpen() ? self : nullptr;
+    return self && self->divider_.isCollapsed() ? self : nullptr;
 }
 
 Task<double> CollapseSequence::computeHiddenWidth(WeakPtr<CollapseSequence> sequence) {

@@ -23,8 +23,6 @@ public:
     virtual std::optional<Rect> dividerFrame() const = 0;
     // The hidden section is to stay collapsed.
     virtual bool isCollapsed() const = 0;
-    // Something keeps the collapsed icons on screen for now.
-    virtual bool isHeldOpen() const = 0;
 };
 
 } // namespace barlo

@@ -56,6 +56,22 @@ Task<> ItemOpening::opening(WeakPtr<ItemOpening> self, MenuBarItemID id) {
             }
         }
     }
+    if (const MenuBarItemInfo* item = findItem(scan.items, id);
+        item && !item->isReachable && item->isDisplayed && scan.overflowButton) {
+        // In the system's overflow: the user would open it with « and reach in.
+        MenuBarAccessibility(self->platform_).pressOverflowButton();
+        auto opened = sleepFor(overflowOpenSettle, {.clock = ClockKind::continuous, .onCancel = OnCancel::ignore});
+        co_await opened;
+        if (!self) {
+            co_return;
+        }
+        auto rescanning = scanner.scan();
+        MenuBarItemScanner::Scan rescan = co_await rescanning;
+        scan = std::move(rescan);
+        if (!self) {
+            co_return;
+        }
+    }
     const MenuBarItemInfo* item = findItem(scan.items, id);
     if (!item || !item->isReachable) {
         self->log_.info("search: %{public}s is not reachable; section left shown", id.compactDescription());

@@ -5,6 +5,7 @@
 #include "hiding/DividerButtons.h"
 #include "moving/MenuBarItemMover.h"
 #include "platform/core/Sleep.h"
+#include "triggers/MenuBarStripGeometry.h"
 
 namespace barlo {
 
@@ -20,7 +21,8 @@ Task<std::unique_ptr<SectionHold>> holdingShown(WeakPtr<MenuBarController> contr
 
 MenuBarController::MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                                      const AXUIElement& ownApplicationElement,
-                                     ItemArrangementStore& itemArrangementStore, std::unique_ptr<DividerGlyph> glyph)
+                                     ItemArrangementStore& itemArrangementStore, std::unique_ptr<DividerGlyph> glyph,
+                                     std::unique_ptr<ToastViewFactory> toastViews)
     : platform_(platform), preferences_(preferences), featureTips_(featureTips),
       ownApplicationElement_(ownApplicationElement), itemArrangementStore_(itemArrangementStore),
       log_(platform.log, "menubar"), calibration_(platform.standardUserDefaults), itemIndex_(platform),
@@ -32,7 +34,9 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
       itemOpening_(*this, revealPolicy_, platform), diagnostics_(platform, separatorItem_, ownApplicationElement),
       dividerMenu_(*this, static_cast<DividerCommands&>(*this), {itemIndex_, itemOpening_, diagnostics_}, platform,
                    preferences),
-      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform, ownApplicationElement) {
+      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform),
+      toasts_(platform, std::move(toastViews)),
+      newItemNotice_(platform, preferences, toasts_, static_cast<ItemMoverSource&>(*this)) {
     configureDivider();
     connectTriggers();
     observeSystem();
@@ -41,6 +45,8 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
     overflowWatch_.installMouseDownMonitor();
     overflowWatch_.installClickTap();
     applyState();
+    toasts_.setAnchor(this);
+    startNewItemWatcher();
     isRunning_ = true;
 }
 
@@ -129,8 +135,11 @@ void MenuBarController::tuckAlwaysHidden() { setState({.isHidden = false, .shows
 void MenuBarController::applyState() {
     glyph_->hide();
     calibrationTask_.cancel();
-    if (state_.isHidden) {
+    if (state_.isHidden && holdsShown_ == 0) {
         calibrationTask_ = spawn(platform_.runLoop, CollapseSequence::collapse(collapseSequence_.weakPtr()));
+    } else if (state_.isHidden) {
+        // Held on screen: the collapse waits for the last hold.
+        separatorItem_->setLength(dividerLength());
     } else {
         separatorItem_->setLength(dividerLength());
         platform_.runLoop.postAt(platform_.runLoop.monotonicNow() + glyphFadeInDelay, [self = weakPtr()] {
@@ -219,24 +228,24 @@ void MenuBarController::recalibrate() {
     applyState();
 }
 
-MenuBarController::Hold::Hold(Hold&& other) noexcept
-    : controller_(std::exchange(other.controller_, {})), takenWhileHidden_(other.takenWhileHidden_) {}
+MenuBarController::Hold::Hold(Hold&& other) noexcept : controller_(std::exchange(other.controller_, {})) {}
 
 MenuBarController::Hold::~Hold() {
     if (MenuBarController* controller = controller_.get()) {
-        controller->releaseHold(takenWhileHidden_);
+        controller->releaseHold();
     }
 }
 
 Task<MenuBarController::Hold> MenuBarController::takeHold(WeakPtr<MenuBarController> controller) {
     MenuBarController* self = controller.get();
     if (!self) {
-        co_return Hold({}, false);
+        co_return Hold({});
     }
-    const bool takenWhileHidden = self->state_.isHidden;
     const bool first = self->holdsShown_++ == 0;
-    Hold hold(controller, takenWhileHidden);
-    if (first && takenWhileHidden) {
+    Hold hold(controller);
+    if (first && self->state_.isHidden) {
+        // A collapse or calibration under way would narrow the divider again.
+        self->calibrationTask_.cancel();
         self->separatorItem_->setLength(self->dividerLength());
         auto settle = sleepFor(holdSettle);
         co_await settle;
@@ -260,13 +269,24 @@ MenuBarItemMover& MenuBarController::itemMover() {
     return *itemMover_;
 }
 
+void MenuBarController::startNewItemWatcher() {
+    if (!newItemWatcher_) {
+        newItemWatcher_ = std::make_unique<NewItemWatcher>(platform_, itemIndex_, static_cast<NewItemListener&>(*this));
+    }
+    newItemWatcher_->start();
+}
+
 bool MenuBarController::isItemMoverBusy() const { return itemMover_ && itemMover_->isBusy().get(); }
 
-void MenuBarController::releaseHold(bool takenWhileHidden) {
-    const bool last = holdsShown_-- == 1;
-    if (takenWhileHidden && last && state_.isHidden) {
+// The last release carries out what waited for it: the collapse, or a re-hide that fell due.
+void MenuBarController::releaseHold() {
+    if (--holdsShown_ != 0) {
+        return;
+    }
+    if (state_.isHidden) {
         applyState();
     }
+    revealPolicy_.holdsReleased();
 }
 
 ToastAnchor MenuBarController::toastAnchor(const std::optional<Rect>& overflowButton) const {
@@ -277,7 +297,18 @@ ToastAnchor MenuBarController::toastAnchor(const std::optional<Rect>& overflowBu
     } else if (!window.isEmpty()) {
         centre = window.maxX() - dividerLength() / 2;
     }
-    return ToastAnchor::at(centre, window, platform_.screens.screens(), platform_.screens.mainScreen());
+    const std::vector<ScreenInfo> screens = platform_.screens.screens();
+    std::vector<Rect> frames;
+    std::optional<std::size_t> windowScreen;
+    const auto underWindow = window.isEmpty() ? std::nullopt : screenUnderPointer(window.center(), screens);
+    for (std::size_t index = 0; index < screens.size(); ++index) {
+        frames.push_back(screens[index].frame);
+        if (underWindow && screens[index] == *underWindow) {
+            windowScreen = index;
+        }
+    }
+    const auto chosen = anchorScreenIndex(centre, frames, windowScreen);
+    return {centre, chosen ? std::optional(screens[*chosen]) : platform_.screens.mainScreen()};
 }
 
 std::optional<Rect> MenuBarController::dividerFrame() const {

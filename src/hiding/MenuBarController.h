@@ -14,11 +14,15 @@
 #include "hiding/DividerMenu.h"
 #include "hiding/HidingState.h"
 #include "hiding/ItemOpening.h"
+#include "hiding/NewItemNotice.h"
 #include "hiding/OverflowWatch.h"
 #include "hiding/RevealPolicy.h"
 #include "hiding/SectionControl.h"
-#include "hiding/ToastAnchor.h"
 #include "moving/HiddenSection.h"
+#include "notices/NewItemWatcher.h"
+#include "notices/ToastAnchor.h"
+#include "notices/ToastPresenter.h"
+#include "notices/ToastViewFactory.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
 #include "platform/core/Signal.h"
@@ -45,7 +49,10 @@ class MenuBarItemMover;
 class MenuBarController final : public SectionControl,
                                 public HiddenSection,
                                 private CollapsingDivider,
-                                private DividerCommands {
+                                private DividerCommands,
+                                private ItemMoverSource,
+                                private NewItemListener,
+                                private ToastAnchorSource {
 public:
     static constexpr const char* dividerAutosaveName = "com.quillfen.Barlo.separator";
     static constexpr const char* hidingDidChangeNotification = "com.quillfen.Barlo.hidingDidChange";
@@ -54,12 +61,12 @@ public:
     // The first hold on a collapsed section lets the icons come back before work starts.
     static constexpr Duration holdSettle = seconds(0.35);
 
-    // Keeps the hidden section on screen while it lives (the mover's work);
-    // the last one released on a section collapsed meanwhile collapses it again.
+    // Keeps the hidden section on screen while it lives (the mover's work):
+    // a collapse asked for meanwhile, by the user or a re-hide, waits for the
+    // last one to be released.
     class Hold final : public SectionHold {
     public:
-        Hold(WeakPtr<MenuBarController> controller, bool takenWhileHidden)
-            : controller_(std::move(controller)), takenWhileHidden_(takenWhileHidden) {}
+        explicit Hold(WeakPtr<MenuBarController> controller) : controller_(std::move(controller)) {}
         Hold(Hold&& other) noexcept;
         Hold& operator=(Hold&&) = delete;
         Hold(const Hold&) = delete;
@@ -68,18 +75,18 @@ public:
 
     private:
         WeakPtr<MenuBarController> controller_;
-        bool takenWhileHidden_;
     };
 
     // Runs the creation sequence: the divider enters the menu bar and the
     // hidden section starts collapsing. `ownApplicationElement` is Barlo's
     // own accessibility element, through which it reads its dividers' frames;
     // `featureTips` learns that search was opened; the item mover, made on
-    // first use, works over `itemArrangementStore`; `glyph` is drawn on the divider.
+    // first use, works over `itemArrangementStore`; `glyph` is drawn on the
+    // divider; `toastViews` draws the toasts under it.
     MenuBarController(Platform& platform, Preferences& preferences, FeatureTipStore& featureTips,
                       const AXUIElement& ownApplicationElement, ItemArrangementStore& itemArrangementStore,
-                      std::unique_ptr<DividerGlyph> glyph);
-    ~MenuBarController();
+                      std::unique_ptr<DividerGlyph> glyph, std::unique_ptr<ToastViewFactory> toastViews);
+    ~MenuBarController() override;
     MenuBarController(const MenuBarController&) = delete;
     MenuBarController& operator=(const MenuBarController&) = delete;
 
@@ -96,7 +103,9 @@ public:
     // Opens an item the user chose (search, the divider menu's hidden rows).
     ItemOpening& itemOpening() { return itemOpening_; }
     // Made on first use.
-    MenuBarItemMover& itemMover();
+    MenuBarItemMover& itemMover() override;
+    // The toasts under the divider.
+    ToastPresenter& toasts() { return toasts_; }
     WeakPtr<MenuBarController> weakPtr() const { return weak_.getWeakPtr(); }
 
     // What the controller asks of the windows and services above it; each
@@ -104,6 +113,8 @@ public:
     const Signal<>& searchRequested() const { return searchRequested_; }
     const Signal<>& settingsRequested() const { return settingsRequested_; }
     const Signal<>& updateCheckRequested() const { return dividerMenu_.updateCheckRequested(); }
+    // "Review…" on a notice of new icons: the settings' Items pane.
+    const Signal<>& itemsReviewRequested() const { return newItemNotice_.reviewRequested(); }
 
     // State operations.
     void toggle() override;
@@ -130,6 +141,8 @@ public:
     // Where toasts appear; `overflowButton` is the system overflow button's
     // last known frame (accessibility space).
     ToastAnchor toastAnchor(const std::optional<Rect>& overflowButton) const;
+    // The same, under the overflow button as the watch last found it.
+    ToastAnchor toastAnchor() const override { return toastAnchor(overflowWatch_.overflowButtonFrame()); }
 
 private:
     void configureDivider();
@@ -139,15 +152,18 @@ private:
     void observePreferences();
     void setState(HidingState newState);
     void syncAlwaysHiddenDivider();
-    void releaseHold(bool takenWhileHidden);
+    void releaseHold();
     double dividerLength() const;
     void setDividerLength(double length) override { separatorItem_->setLength(length); }
     double dividerLengthNow() const override { return separatorItem_->length(); }
     double shownDividerLength() const override { return dividerLength(); }
     std::optional<Rect> dividerFrame() const override;
     bool isCollapsed() const override { return state_.isHidden; }
-    bool isHeldOpen() const override { return holdsShown_ != 0; }
     bool isItemMoverBusy() const override;
+    // The new-item watcher's: no checks while icons are moved or held shown.
+    bool isBusy() const override { return isItemMoverBusy() || holdsShown_ != 0; }
+    void onNewItems(const std::vector<MenuBarItemInfo>& items) override { newItemNotice_.itemsFound(items); }
+    void startNewItemWatcher();
     // Calls `action` when run, if the controller is still there: for
     // buttons and jobs that may outlive it.
     std::function<void()> whileAlive(void (MenuBarController::*action)()) const;
@@ -178,6 +194,9 @@ private:
     DividerMenu dividerMenu_;
     OverflowWatch overflowWatch_;
     std::unique_ptr<MenuBarItemMover> itemMover_;
+    ToastPresenter toasts_;
+    NewItemNotice newItemNotice_;
+    std::unique_ptr<NewItemWatcher> newItemWatcher_;
     Signal<> searchRequested_;
     Signal<> settingsRequested_;
     std::vector<Subscription> observations_;

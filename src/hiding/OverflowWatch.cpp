@@ -21,9 +21,9 @@ constexpr double defaultStatusItemSpacing = 16;
 } // namespace
 
 OverflowWatch::OverflowWatch(SectionControl& section, DividerMenu& dividerMenu, CollapseSequence& collapseSequence,
-                             Platform& platform, const AXUIElement& ownApplicationElement)
+                             Platform& platform)
     : section_(section), dividerMenu_(dividerMenu), collapseSequence_(collapseSequence), platform_(platform),
-      ownApplicationElement_(ownApplicationElement), log_(platform.log, "menubar") {}
+      log_(platform.log, "menubar") {}
 
 void OverflowWatch::installMouseDownMonitor() {
     overflowRightClickMonitor_ =
@@ -97,7 +97,7 @@ void OverflowWatch::requestMenuAtPointer() {
 }
 
 void OverflowWatch::mouseDownInMenuBar(bool secondary, Point location) {
-    if (!section_.anythingHidden() || section_.holdsShown() != 0) {
+    if (!isWatching()) {
         return;
     }
     const std::vector<ScreenInfo> screens = platform_.screens.screens();
@@ -106,22 +106,34 @@ void OverflowWatch::mouseDownInMenuBar(bool secondary, Point location) {
     }
     const auto screen = screenUnderPointer(location, screens);
     startOverflowWatch(); // the click may have opened the system's overflow
-    if (clickTap_) {
+    if (clickTap_ || !dividerUnderWatch()) {
         return;
     }
-    const auto title = dividerUnderWatch();
-    if (!title) {
-        return;
+    fallbackClicks_.add(
+        spawn(platform_.runLoop, fallbackClick(weak_.getWeakPtr(), secondary, location, screen->frame.minX())));
+}
+
+Task<> OverflowWatch::fallbackClick(WeakPtr<OverflowWatch> self, bool secondary, Point location, double screenMinX) {
+    OverflowWatch* watch = self.get();
+    if (!watch) {
+        co_return;
     }
-    const auto divider = dividerFrame(*title);
-    if (!divider || divider->size.width <= collapsedMinimumWidth ||
-        !isInClickZone(location.x - screen->frame.minX(), *divider)) {
-        return;
+    const auto title = watch->dividerUnderWatch();
+    auto read = watch->reading(watch->dividerRequest(title));
+    const OverflowWatchReading found = co_await read;
+    // The section may have changed while the divider was read.
+    watch = self.get();
+    if (!watch || !watch->isWatching() || watch->clickTap_ || watch->dividerUnderWatch() != title) {
+        co_return;
+    }
+    const auto& divider = found.divider;
+    if (!divider || divider->size.width <= collapsedMinimumWidth || !isInClickZone(location.x - screenMinX, *divider)) {
+        co_return;
     }
     if (secondary) {
-        dividerMenu_.showAt(location);
+        watch->dividerMenu_.showAt(location);
     } else {
-        reveal();
+        watch->reveal();
     }
 }
 
@@ -159,17 +171,46 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         auto pause = sleepFor(watch->cadence_.interval(watch->platform_.runLoop.monotonicNow()));
         co_await pause;
         watch = self.get();
-        if (!watch || !watch->section_.anythingHidden() || watch->section_.holdsShown() != 0) {
+        if (!watch || !watch->isWatching()) {
             co_return;
         }
+        // What this pass needs to read, decided here and read off the main thread.
+        const auto title = watch->dividerUnderWatch();
+        OverflowWatchReading::Request request = watch->dividerRequest(title);
         const MonotonicInstant now = watch->platform_.runLoop.monotonicNow();
         if (!lastRefresh || now - *lastRefresh >= refreshInterval) {
             lastRefresh = now;
-            watch->refreshOverflowButton();
+            if (!watch->clickTap_) {
+                watch->installClickTap();
+            }
+            request.refreshOverflowButton = MenuBarAccessibility(watch->platform_).isTrusted();
         }
-        const auto title = watch->dividerUnderWatch();
-        const auto divider = title ? watch->dividerFrame(*title) : std::nullopt;
-        if (!divider || divider->size.width <= collapsedMinimumWidth) {
+        const bool checksWidth = title && watch->widthCheckDue(inBurst);
+        if (checksWidth) {
+            request.probeLeftOfDivider = true;
+            request.statusItemSpacing = watch->statusItemSpacing();
+        }
+        if (request.refreshOverflowButton || checksWidth) {
+            request.overflowButtonOwner = MenuBarAccessibility(watch->platform_).overflowButtonOwnerPid();
+        }
+        if (!request.dividerTitle && !request.refreshOverflowButton) {
+            continue;
+        }
+        auto read = watch->reading(request);
+        const OverflowWatchReading found = co_await read;
+        watch = self.get();
+        if (!watch || !watch->isWatching()) {
+            co_return;
+        }
+        // A button with no frame is nowhere to click: inflated, it would swallow clicks.
+        if (found.overflowButton && found.overflowButton->isEmpty()) {
+            watch->overflowButtonHitRect_.reset();
+        } else if (found.overflowButton) {
+            watch->overflowButtonHitRect_ = found.overflowButton->insetBy(-buttonInflation, -buttonInflation);
+        }
+        // A divider read for another state than the current one says nothing.
+        const auto& divider = found.divider;
+        if (!divider || divider->size.width <= collapsedMinimumWidth || watch->dividerUnderWatch() != title) {
             continue;
         }
         if (watch->overflowExpanded(*divider)) {
@@ -177,34 +218,36 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
             watch->reveal();
             co_return;
         }
-        if (!watch->widthCheckDue(inBurst)) {
+        if (!checksWidth || !watch->widthCheckDue(inBurst)) {
             continue;
         }
         watch->widthCheckPending_ = false;
-        if (!watch->iconShowsLeftOf(*divider)) {
+        if (!found.iconLeftOfDivider) {
             continue;
         }
         auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr());
         co_await growing;
+        if (!(watch = self.get())) {
+            co_return;
+        }
+        auto reread = watch->reading(watch->dividerRequest(dividerTitle));
+        const OverflowWatchReading grown = co_await reread;
         if ((watch = self.get())) {
-            watch->hiddenSeparatorFrame_ = watch->dividerFrame(dividerTitle);
+            watch->hiddenSeparatorFrame_ = grown.divider;
         }
     }
 }
 
-void OverflowWatch::refreshOverflowButton() {
-    if (!clickTap_) {
-        installClickTap();
-    }
-    const MenuBarAccessibility accessibility(platform_);
-    if (!accessibility.isTrusted()) {
-        return;
-    }
-    if (const AXUIElement button = accessibility.overflowButtonElement()) {
-        if (const auto reading = accessibility.readItem(button)) {
-            overflowButtonHitRect_ = reading->frame.insetBy(-buttonInflation, -buttonInflation);
-        }
-    }
+bool OverflowWatch::isWatching() const { return section_.anythingHidden() && section_.holdsShown() == 0; }
+
+OverflowWatchReading::Request OverflowWatch::dividerRequest(std::optional<std::string_view> title) const {
+    return {.ownPid = platform_.application.processIdentifier(), .dividerTitle = title};
+}
+
+BackgroundAwaiter<OverflowWatchReading> OverflowWatch::reading(const OverflowWatchReading::Request& request) const {
+    return inBackground(platform_.background, [accessibility = MenuBarAccessibility(platform_), request] {
+        return OverflowWatchReading::read(accessibility, request);
+    });
 }
 
 std::optional<std::string_view> OverflowWatch::dividerUnderWatch() const {
@@ -236,19 +279,6 @@ bool OverflowWatch::widthCheckDue(bool inBurst) const {
     return (!inBurst || widthCheckPending_) && section_.state().isHidden && !section_.isCollapsing();
 }
 
-bool OverflowWatch::iconShowsLeftOf(const Rect& divider) const {
-    const Point probe{divider.minX() - statusItemSpacing() - probeInset, divider.midY()};
-    const MenuBarAccessibility accessibility(platform_);
-    const auto hit = accessibility.hitTest(probe);
-    if (!hit || hit->role != "AXMenuBarItem" || hit->pid == platform_.application.processIdentifier() ||
-        hit->pid == accessibility.overflowButtonOwnerPid()) {
-        return false;
-    }
-    // Menu titles share the role: only the app's status items count.
-    const auto extras = accessibility.extras(accessibility.applicationElement(hit->pid));
-    return std::ranges::any_of(extras, [&](const MenuBarExtra& extra) { return extra.frame.contains(probe); });
-}
-
 // The gap left of each status item, as apps read it at their launch.
 double OverflowWatch::statusItemSpacing() const {
     const auto value = platform_.globalPreferences.copyValue("NSStatusItemSpacing");
@@ -262,9 +292,5 @@ double OverflowWatch::statusItemSpacing() const {
 }
 
 void OverflowWatch::reveal() { section_.hasAlwaysHiddenDivider() ? section_.showAll() : section_.show(); }
-
-std::optional<Rect> OverflowWatch::dividerFrame(std::string_view title) const {
-    return MenuBarAccessibility(platform_).extraFrame(ownApplicationElement_, title);
-}
 
 } // namespace barlo

@@ -5,10 +5,13 @@
 #include "hiding/CollapseSequence.h"
 #include "hiding/DividerMenu.h"
 #include "hiding/OverflowWatchCadence.h"
+#include "hiding/OverflowWatchReading.h"
 #include "hiding/SectionControl.h"
 #include "platform/Logger.h"
 #include "platform/Platform.h"
+#include "platform/core/InBackground.h"
 #include "platform/core/Task.h"
+#include "platform/core/TaskSet.h"
 #include "platform/core/WeakPtr.h"
 
 #include <memory>
@@ -23,14 +26,15 @@ namespace barlo {
 // system expanded its overflow anyway, and notices when the collapsed
 // divider no longer pushes every icon left of it out. Without an event tap,
 // clicks at the right end of the collapsed divider stand in for clicks on «.
-// Owned by the controller, whose section it reads and changes; it reads
-// the dividers' frames through Barlo's own accessibility element.
+// Owned by the controller, whose section it reads and changes. Every
+// accessibility read runs in a background job (OverflowWatchReading); the
+// main thread only decides on what comes back.
 class OverflowWatch {
 public:
     // « grown by this much on every side is what a click may hit.
     static constexpr double buttonInflation = 4;
     // A divider frame counts as collapsed only wider than this.
-    static constexpr double collapsedMinimumWidth = 100;
+    static constexpr double collapsedMinimumWidth = OverflowWatchReading::collapsedMinimumWidth;
     // The collapsed divider moved left by more than this at its full width:
     // the system expanded its overflow.
     static constexpr double expandedOverflowShift = 100;
@@ -39,12 +43,9 @@ public:
     static constexpr double clickZoneRight = 8;
     // The overflow button is looked up through accessibility at most this often.
     static constexpr Duration refreshInterval = seconds(2);
-    // Where the probe looks for an icon left of the collapsed divider:
-    // this far inside where the next icon's right edge would be.
-    static constexpr double probeInset = 2;
 
     OverflowWatch(SectionControl& section, DividerMenu& dividerMenu, CollapseSequence& collapseSequence,
-                  Platform& platform, const AXUIElement& ownApplicationElement);
+                  Platform& platform);
     OverflowWatch(const OverflowWatch&) = delete;
     OverflowWatch& operator=(const OverflowWatch&) = delete;
 
@@ -58,6 +59,12 @@ public:
     // once that the collapsed width still hides everything left of it.
     void itemMoveDidEnd();
 
+    // The system overflow button's last known frame (accessibility space).
+    std::optional<Rect> overflowButtonFrame() const {
+        return overflowButtonHitRect_ ? std::optional(overflowButtonHitRect_->insetBy(buttonInflation, buttonInflation))
+                                      : std::nullopt;
+    }
+
     // Whether `x` (relative to its screen's left edge) is in the fallback
     // click zone of a collapsed divider with this frame.
     static bool isInClickZone(double x, const Rect& divider);
@@ -68,17 +75,20 @@ private:
     // The tap's answer to one mouse event: pass it on or swallow it.
     EventTap::Verdict tapCallback(EventType type, const InputEvent& event);
     static Task<> watch(WeakPtr<OverflowWatch> self);
-    void refreshOverflowButton();
+    // Something is hidden and nothing holds it open.
+    bool isWatching() const;
     // The accessibility title of the divider whose collapse is watched.
     std::optional<std::string_view> dividerUnderWatch() const;
     // Compares with the reference; true when the system expanded its overflow.
     bool overflowExpanded(const Rect& divider);
     bool widthCheckDue(bool inBurst) const;
-    // Another app's status item stands just left of the collapsed divider.
-    bool iconShowsLeftOf(const Rect& divider) const;
     double statusItemSpacing() const;
-    std::optional<Rect> dividerFrame(std::string_view title) const;
+    // A request that reads the divider with this title and nothing else.
+    OverflowWatchReading::Request dividerRequest(std::optional<std::string_view> title) const;
+    BackgroundAwaiter<OverflowWatchReading> reading(const OverflowWatchReading::Request& request) const;
     void mouseDownInMenuBar(bool secondary, Point location);
+    // Without a tap: a click at the right end of the collapsed divider.
+    static Task<> fallbackClick(WeakPtr<OverflowWatch> self, bool secondary, Point location, double screenMinX);
     void reveal();
     void requestMenuAtPointer();
 
@@ -86,7 +96,6 @@ private:
     DividerMenu& dividerMenu_;
     CollapseSequence& collapseSequence_;
     Platform& platform_;
-    const AXUIElement& ownApplicationElement_;
     Logger log_;
     std::unique_ptr<EventTap> clickTap_;
     Subscription overflowRightClickMonitor_;
@@ -100,6 +109,8 @@ private:
     // bar narrowed it or gave it room back) or it grew.
     std::optional<Rect> hiddenSeparatorFrame_;
     bool widthCheckPending_ = false;
+    // Fallback clicks waiting for the divider's frame.
+    TaskSet fallbackClicks_;
     WeakPtrFactory<OverflowWatch> weak_{this};
 };
 

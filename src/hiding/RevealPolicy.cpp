@@ -5,6 +5,8 @@
 #include "triggers/BatteryReading.h"
 #include "triggers/MenuBarStripGeometry.h"
 
+#include <utility>
+
 namespace barlo {
 
 namespace {
@@ -37,6 +39,7 @@ void RevealPolicy::cancelRehides() {
 
 void RevealPolicy::scheduleRehide() {
     rehideTask_.cancel();
+    rehideDue_ = false;
     const double delay = preferences_.rehideDelay.get();
     if (preferences_.autoRehideEnabled.get() && !section_.state().isHidden && delay > 0) {
         rehideTask_ = spawn(platform_.runLoop, rehideAfter(weak_.getWeakPtr(), seconds(delay)));
@@ -47,7 +50,21 @@ Task<> RevealPolicy::rehideAfter(WeakPtr<RevealPolicy> policy, Duration delay) {
     auto pause = sleepFor(delay);
     co_await pause;
     if (RevealPolicy* self = policy.get()) {
-        self->section_.hide();
+        self->rehide();
+    }
+}
+
+void RevealPolicy::rehide() {
+    if (section_.holdsShown() != 0) {
+        rehideDue_ = true;
+    } else {
+        section_.hide();
+    }
+}
+
+void RevealPolicy::holdsReleased() {
+    if (std::exchange(rehideDue_, false) && !section_.state().isHidden) {
+        section_.hide();
     }
 }
 
@@ -93,9 +110,7 @@ Task<> RevealPolicy::triggerRehideAfter(WeakPtr<RevealPolicy> policy, Duration d
     co_await pause;
     if (RevealPolicy* self = policy.get()) {
         self->triggerRehideTask_.cancel();
-        if (self->section_.holdsShown() == 0) {
-            self->section_.hide();
-        }
+        self->rehide();
     }
 }
 

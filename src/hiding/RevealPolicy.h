@@ -37,6 +37,8 @@ public:
     void syncConditionTriggers();
     // Both re-hide timers stop: the section stays shown under a menu just opened.
     void cancelRehides();
+    // A re-hide that fell due while the section was held happens now.
+    void holdsReleased();
 
     // A click on an empty part of the menu bar toggles; resting the pointer there only shows.
     void emptyBarClicked();
@@ -50,6 +52,8 @@ private:
     void outsideClick();
     static Task<> rehideAfter(WeakPtr<RevealPolicy> policy, Duration delay);
     static Task<> triggerRehideAfter(WeakPtr<RevealPolicy> policy, Duration delay);
+    // Hides now, or once the last hold is released.
+    void rehide();
 
     void syncBatteryTrigger();
     void syncNetworkTrigger();
@@ -68,6 +72,7 @@ private:
     TaskHandle rehideTask_;
     Subscription outsideClickMonitor_;
     TaskHandle triggerRehideTask_;
+    bool rehideDue_ = false;
     BatteryMonitor batteryMonitor_;
     std::optional<BatteryTrigger> batteryTrigger_;
     NetworkMonitor networkMonitor_;

@@ -123,10 +123,12 @@ Task<> MenuBarItemMover::moveCore(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
         mover->fail(notFoundMessage);
         co_return;
     }
+    // An item in the system's overflow already on that side needs no reaching in.
+    const bool onThatSide = scan.separator && found->isHidden == toHidden;
     if (found->isReachable) {
         auto drag = dragMove(self, id, toHidden, std::move(scan));
         co_await drag;
-    } else if (found->isDisplayed) {
+    } else if (found->isDisplayed && !onThatSide) {
         // In the system's overflow: the divider makes room while the mover reaches in.
         const std::string appName = found->appName;
         const double length = mover->controller_.separatorItem().length();
@@ -141,7 +143,7 @@ Task<> MenuBarItemMover::moveCore(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
         mover->controller_.separatorItem().setLength(length);
         auto restored = sleepFor(overflowStepPause);
         co_await restored;
-    } else {
+    } else if (!found->isDisplayed) {
         mover->fail(hiddenByItsAppMessage(found->appName));
     }
 }
@@ -190,6 +192,9 @@ Task<> MenuBarItemMover::dragMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
 
 Task<> MenuBarItemMover::overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarItemID id, bool toHidden,
                                       std::string appName) {
+    // Closing the overflow is one more click on the menu bar, which
+    // deactivates Barlo again: its windows come back after that.
+    const RaisedWindows raised = RaisedWindows::raise(self->platform_.windows);
     MenuBarItemScanner scanner = self->scanner_;
     auto scanning = scanner.scan();
     Scan scan = co_await scanning;
@@ -207,6 +212,7 @@ Task<> MenuBarItemMover::overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarIte
     }
     if (!scan.overflowButton || !mover->accessibility_.pressOverflowButton()) {
         mover->fail(tuckedAwayMessage(appName));
+        raised.putBack(mover->platform_.application);
         co_return;
     }
     auto opening = sleepFor(overflowOpenPause);
@@ -226,7 +232,11 @@ Task<> MenuBarItemMover::overflowMove(WeakPtr<MenuBarItemMover> self, MenuBarIte
         mover->accessibility_.pressOverflowButton();
         auto closing = sleepFor(settlePause);
         co_await closing;
+        if (!(mover = self.get())) {
+            co_return;
+        }
     }
+    raised.putBack(mover->platform_.application);
 }
 
 } // namespace barlo

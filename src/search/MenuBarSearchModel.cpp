@@ -8,6 +8,7 @@ MenuBarSearchModel::MenuBarSearchModel(Platform& platform, MenuBarItemIndex& ind
     : accessibility_(platform), index_(index), trusted_(accessibility_.isTrusted()) {}
 
 void MenuBarSearchModel::setQuery(std::string query) {
+    results_ = rankedResults(query, searchable_);
     query_.set(std::move(query));
     selection_.set(0);
 }
@@ -19,6 +20,7 @@ void MenuBarSearchModel::setItems(std::vector<MenuBarItemInfo> items) {
         prepared.push_back(searchable(item));
     }
     searchable_ = std::move(prepared);
+    results_ = rankedResults(query_.get(), searchable_);
     items_.set(std::move(items));
 }
 
@@ -48,7 +50,7 @@ Task<> MenuBarSearchModel::refresh(WeakPtr<MenuBarSearchModel> model) {
 }
 
 void MenuBarSearchModel::moveSelection(int step) {
-    const int count = static_cast<int>(results().size());
+    const int count = static_cast<int>(results_.size());
     if (count == 0) {
         return;
     }
@@ -56,7 +58,7 @@ void MenuBarSearchModel::moveSelection(int step) {
 }
 
 void MenuBarSearchModel::activateSelection() {
-    const SearchResults current = results();
+    const SearchResults& current = results_;
     const int position = selection_.get();
     if (position >= 0 && position < static_cast<int>(current.size())) {
         onActivate_.emit(*current[static_cast<std::size_t>(position)]);

@@ -38,8 +38,9 @@ public:
     const Observable<bool>& isScanning() const { return isScanning_; }
     const Observable<bool>& trusted() const { return trusted_; }
 
-    // Ranked anew on every read, from the current items; valid until they change.
-    SearchResults results() const { return rankedResults(query_.get(), searchable_); }
+    // Ranked once per query and per refresh, before either tells its readers;
+    // pointing into the current items, valid until they change.
+    const SearchResults& results() const { return results_; }
 
     // Refreshes the index and keeps its displayed items. Until it returns,
     // the previous items stay.
@@ -71,6 +72,7 @@ private:
     Observable<bool> trusted_;
     // The items with their texts folded, prepared once per refresh.
     std::vector<SearchableItem> searchable_;
+    SearchResults results_;
     Signal<MenuBarItemInfo> onActivate_;
     Signal<> onClose_;
     WeakPtrFactory<MenuBarSearchModel> weak_{this};

@@ -55,6 +55,18 @@ expect defaults lacks "showOnHover"
     EXPECT_EQ(outcome.out, "7.5\n{\n    dividerStyle = dot;\n    rehideDelay = 7.5;\n    showOnHover = 1;\n}\n");
 }
 
+TEST(ScriptRunner, AnUnreadableBatteryReachesBarloAtOnce) {
+    const Outcome outcome = run(R"(
+machine laptop
+battery 80 on-ac
+defaults write com.quillfen.Barlo showOnLowBattery -bool true
+barlo launch
+battery unreadable
+expect log contains "battery: power source read failed; update skipped"
+)");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
 struct FailingCase {
     std::string script;
     int line;

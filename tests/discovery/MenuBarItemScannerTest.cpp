@@ -112,6 +112,30 @@ INSTANTIATE_TEST_SUITE_P(
                                    "com.example.right|Right|0 reachable displayed"}}),
     sim::CaseName());
 
+// Right, Wide, the divider, Left (40 points): Left has no room and sits in
+// the system's overflow. Expanded, the overflow lays Left out right of the
+// clock, yet in the menu bar's order it still comes before the divider.
+TEST_F(MenuBarItemScannerTest, TheExpandedOverflowsItemsStayOnTheirSideOfTheDivider) {
+    launch("com.example.right", {{.title = "Right", .length = 20}});
+    launch("com.example.wide", {{.title = "Wide", .length = 850}});
+    const auto divider = ownItem(20, std::string(dividerTitle));
+    launch("com.example.left", {{.title = "Left", .length = 40}});
+    const std::vector<std::string> closed{"com.example.left|Left|0 displayed hidden",
+                                          "com.example.wide|Wide|0 reachable displayed",
+                                          "com.example.right|Right|0 reachable displayed"};
+    ASSERT_EQ(describe(scan().items), closed);
+
+    area().setOverflowExpanded(true);
+    const auto expanded = scan();
+
+    ASSERT_EQ(expanded.items.size(), 3U);
+    const MenuBarItemInfo& left = expanded.items.back();
+    EXPECT_GT(left.frame.minX(), 1504 - 40 - 1) << "laid out right of the clock";
+    EXPECT_EQ(describe(left), "com.example.left|Left|0 reachable displayed hidden");
+    EXPECT_EQ(describe(expanded.items[0]), "com.example.wide|Wide|0 reachable displayed");
+    EXPECT_EQ(describe(expanded.items[1]), "com.example.right|Right|0 reachable displayed");
+}
+
 // Where the item stands decides whether it can be clicked, and whether the
 // user can still get at it.
 struct ReachCase {
@@ -222,10 +246,25 @@ TEST_F(MenuBarItemScannerTest, AnUnresponsiveAppContributesNothingAndCostsTheTim
     const auto result = finish(MenuBarItemScanner(platform()).scan());
 
     EXPECT_EQ(describe(result.value.items), std::vector<std::string>{"com.example.fast|Fast|0 reachable displayed"});
-    // The slowest reader, then the fast item's hit test and role, one after the other.
-    const Duration expected = seconds(MenuBarAccessibility::messagingTimeout) + 2 * latency;
-    EXPECT_EQ(result.took, expected);
-    EXPECT_EQ(scanLines(), std::vector<std::string>{"scanned 1 items in 0.252 seconds"});
+    // The fast app's hit test runs in its own reader, long before the hung one times out.
+    EXPECT_EQ(result.took, seconds(MenuBarAccessibility::messagingTimeout));
+    EXPECT_EQ(scanLines(), std::vector<std::string>{"scanned 1 items in 0.250 seconds"});
+}
+
+TEST_F(MenuBarItemScannerTest, AScanCostsItsSlowestAppWithThatAppsHitTests) {
+    constexpr Duration slow = 60ms;
+    launch("com.example.hung", {{.title = "Hung", .length = 20}}, {.unresponsive = true});
+    launch("com.example.slow", {{.title = "Slow", .length = 20}}, {.latency = slow});
+    launch("com.example.quick", {{.title = "One", .length = 20}, {.title = "Two", .length = 20}}, {.latency = 1ms});
+
+    const auto result = finish(MenuBarItemScanner(platform()).scan());
+
+    EXPECT_EQ(describe(result.value.items), (std::vector<std::string>{"com.example.quick|Two|0 reachable displayed",
+                                                                      "com.example.quick|One|0 reachable displayed",
+                                                                      "com.example.slow|Slow|0 reachable displayed"}));
+    // The slow app's reader: its bar, its children, its item, then the hit
+    // test at the item and the role of what it found, all at its latency.
+    EXPECT_EQ(result.took, 5 * slow);
 }
 
 TEST_F(MenuBarItemScannerTest, WithoutPermissionAScanFindsNothing) {

@@ -41,6 +41,19 @@ TEST_F(CalibrationStoreTest, AnyValueThatIsNoNumberEmptiesTheWholeDictionaryUnti
               (PropertyDictionary{{"1024x768@0", PropertyValue(241.0)}}));
 }
 
+// The always-hidden divider takes the stored width as its length.
+TEST_F(CalibrationStoreTest, ANumberNoDividerCanHaveIsNoWidthAndTheOthersStay) {
+    defaults().setObject(
+        PropertyDictionary{
+            {"a", -100.0}, {"b", 0.0}, {"c", NAN}, {"d", HUGE_VAL}, {"e", std::int64_t{-5}}, {"f", 483.0}},
+        CalibrationStore::key);
+
+    for (const char* key : {"a", "b", "c", "d", "e"}) {
+        EXPECT_FALSE(store.width(key)) << key;
+    }
+    EXPECT_EQ(store.width("f"), 483);
+}
+
 TEST_F(CalibrationStoreTest, RemovingOneArrangementKeepsTheOthersAndRemovingAllDropsTheKey) {
     store.setWidth(483, "1512x982@0");
     store.setWidth(362, "1512x982@0|2560x1440@1512");

@@ -172,6 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct UselessStoredWidth {
     const char* name;
     double stored;
+    // How the collapse names the width it refuses; none for a number the
+    // store itself gives no width for.
     const char* logged;
 };
 
@@ -185,20 +187,23 @@ TEST_P(UselessStoredWidths, AreRecalibratedNotUsed) {
     MenuBarController& c = startController();
     loop().fastForwardBy(untilCollapseSettles());
 
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"info: event tap installed",
-                                                    std::string("error: stored hidden width ") + GetParam().logged +
-                                                        " cannot hide anything; recalibrating",
-                                                    "info: hidden separator width 354.000000 for 1512x982@0",
-                                                    "info: hidden: separator width 354.000000"}));
+    std::vector<std::string> expected{"info: event tap installed"};
+    if (GetParam().logged) {
+        expected.push_back(std::string("error: stored hidden width ") + GetParam().logged +
+                           " cannot hide anything; recalibrating");
+    }
+    expected.insert(expected.end(), {"info: hidden separator width 354.000000 for 1512x982@0",
+                                     "info: hidden: separator width 354.000000"});
+    EXPECT_EQ(logLines(), expected);
     EXPECT_EQ(CalibrationStore(defaults()).width(key()), roomLeftByWideItem);
     EXPECT_EQ(frameOf(c.separatorItem()).size.width, roomLeftByWideItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UselessStoredWidths,
-                         ::testing::Values(UselessStoredWidth{"negative", -100, "-100.000000"},
+                         ::testing::Values(UselessStoredWidth{"negative", -100, nullptr},
                                            UselessStoredWidth{"shorterThanTheShownDivider", 5, "5.000000"},
                                            UselessStoredWidth{"widerThanTheBar", 1e9, "1000000000.000000"},
-                                           UselessStoredWidth{"infinite", HUGE_VAL, "inf"}),
+                                           UselessStoredWidth{"infinite", HUGE_VAL, nullptr}),
                          CaseName());
 
 TEST_F(CollapseSequenceTest, TheFallbackWidthIsNotStored) {

@@ -4,6 +4,7 @@
 #include "hiding/CollapseSequence.h"
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
+#include "notices/views/ToastViews.h"
 #include "platform/core/Sleep.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
@@ -89,9 +90,9 @@ protected:
     MenuBarController& startController() {
         auto view = std::make_unique<DividerGlyphView>(loop());
         glyph = view.get();
-        controller = std::make_unique<MenuBarController>(services().platform(), process().preferences(),
-                                                         process().featureTips(), process().ownApplicationElement(),
-                                                         process().itemArrangementStore(), std::move(view));
+        controller = std::make_unique<MenuBarController>(
+            services().platform(), process().preferences(), process().featureTips(), process().ownApplicationElement(),
+            process().itemArrangementStore(), std::move(view), std::make_unique<ToastViews>());
         recordRequests(*controller);
         return *controller;
     }

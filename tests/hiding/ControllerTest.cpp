@@ -342,19 +342,26 @@ TEST_F(ControllerTest, TheFirstHoldOnACollapsedSectionWaitsForTheIconsToComeBack
     EXPECT_TRUE(working);
 }
 
-TEST_F(ControllerTest, AHoldTakenWhileShownNeverCollapsesOnRelease) {
+// The hide asked for during the hold waits for it: a collapse now would
+// take the icons from under the hold's work.
+TEST_F(ControllerTest, AHideAskedForDuringAHoldCollapsesAtTheRelease) {
     MenuBarController& c = startCollapsed();
     c.toggle();
     TaskHandle hold = spawn(loop(), holdFor(c.weakPtr(), seconds(1)));
     loop().runUntilIdle();
+    const long verified = collapsesVerified();
     c.hide();
     loop().fastForwardBy(seconds(0.5));
-    const long verified = collapsesVerified();
 
-    loop().fastForwardBy(seconds(2));
+    EXPECT_TRUE(c.state().isHidden);
+    EXPECT_EQ(c.separatorItem().length(), 22) << "still held on screen";
+    EXPECT_EQ(collapsesVerified(), verified);
+
+    loop().fastForwardBy(seconds(3));
 
     EXPECT_EQ(c.holdsShown(), 0);
-    EXPECT_EQ(collapsesVerified(), verified) << "no applyState at the release";
+    EXPECT_EQ(collapsesVerified(), verified + 1) << "collapsed once the hold was released";
+    EXPECT_GT(c.separatorItem().length(), 22);
 }
 
 struct AnchorCase {

@@ -262,14 +262,16 @@ TEST_F(DividerMenu, TheMenuOpensBelowTheDividerAndLeavesItWithoutAMenu) {
 }
 
 // The first opening starts the index refresh but shows the index as it was:
-// empty. The next opening shows what that refresh found.
+// without the app that launched since. The next opening shows what that
+// refresh found.
 TEST_F(DividerMenu, RowsShowTheIndexAsItWasAndTheOpeningRefreshesItForTheNext) {
-    MenuBarController& c = startWithHiddenApps({"Clock", "Notes"});
-    ASSERT_TRUE(c.itemIndex().items().get().empty());
+    MenuBarController& c = startWithHiddenApps({"Clock"});
+    ASSERT_EQ(c.itemIndex().items().get().size(), 1U) << "the new-item watcher's first look";
+    launchHiddenApp("Notes");
 
-    EXPECT_EQ(rows(openByRightClick()), withCommands({"Show Hidden Items"}));
+    EXPECT_EQ(rows(openByRightClick()), withCommands({"[Hidden]", "Clock", "---", "Show Hidden Items"}));
     letTheRefreshFinish();
-    ASSERT_FALSE(c.itemIndex().items().get().empty()) << "the opening refreshed the index";
+    ASSERT_EQ(c.itemIndex().items().get().size(), 2U) << "the opening refreshed the index";
 
     const Menu& second = openByRightClick();
     EXPECT_EQ(rows(second), withCommands({"[Hidden]", "Notes", "Clock", "---", "Show Hidden Items"}))
@@ -297,11 +299,12 @@ TEST_F(DividerMenu, WithoutAccessibilityThereAreNoRowsAndNoRefresh) {
 
 TEST_F(DividerMenu, AnOpeningWhileTheSectionIsHeldStartsNoRefresh) {
     MenuBarController& c = startWithHiddenApps({"Clock"});
+    const auto lastScan = c.itemIndex().lastScan().get();
     TaskHandle holding = spawn(loop(), holdFor(c.weakPtr(), seconds(5)));
     loop().fastForwardBy(MenuBarController::holdSettle);
     (void)openByRightClick();
     loop().fastForwardBy(seconds(1));
-    EXPECT_TRUE(c.itemIndex().items().get().empty());
+    EXPECT_EQ(c.itemIndex().lastScan().get(), lastScan);
 }
 
 TEST_F(DividerMenu, ChoosingAHiddenRowOpensThatItem) {

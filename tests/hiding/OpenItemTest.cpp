@@ -120,6 +120,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenItem,
                                                     Target::missing, std::nullopt, shownState, true}),
                          CaseName{});
 
+// A wide icon left of the divider leaves Crowded no room even while shown.
+TEST_F(ControllerFixture, AnItemInTheSystemOverflowIsReachedThroughItsButton) {
+    startCollapsed();
+    mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"},
+                           {{.title = "Wide", .length = 900}});
+    mac->launchApplication({.bundleIdentifier = "com.example.crowded", .localizedName = "Crowded"},
+                           {{.title = "Crowded", .length = 24}});
+    controller->show();
+    loop().fastForwardBy(seconds(1));
+    ASSERT_TRUE(mac->menuBar().statusArea().overflowButton()) << "Crowded overflows while shown";
+
+    controller->itemOpening().openItem({.bundleID = "com.example.crowded", .title = "Crowded"});
+    loop().fastForwardBy(seconds(3));
+
+    ASSERT_TRUE(mac->menus().openMenu());
+    const auto* owner = mac->applications().find(mac->menus().openMenu()->owner);
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->localizedName, "Crowded");
+}
+
 TEST_F(ControllerFixture, OpenSearchMarksSearchUsedBeforeItAsksForThePanel) {
     startCollapsed();
     std::vector<bool> usedWhenAsked;

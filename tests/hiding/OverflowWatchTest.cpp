@@ -446,7 +446,8 @@ TEST_P(FallbackClicks, RevealOrAskForTheMenuOnlyWithoutATap) {
     const Point at{frameOf(c.separatorItem()).maxX() + GetParam().fromRightEnd, 10};
 
     GetParam().rightButton ? mac->user().rightClick(at) : mac->user().click(at);
-    loop().runUntilIdle();
+    // The divider's frame is read off the main thread; Barlo answers quickly.
+    loop().fastForwardBy(seconds(MenuBarAccessibility::messagingTimeout));
 
     EXPECT_EQ(c.state(), GetParam().after);
     // At the pointer, on the side where it fits, below the menu bar.

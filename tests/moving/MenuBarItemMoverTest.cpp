@@ -181,6 +181,60 @@ TEST_F(MenuBarItemMoverTest, AnItemThatIsGoneAfterTheDragGetsNoMessage) {
     EXPECT_EQ(controller->holdsShown(), 0);
 }
 
+// A hold keeps the icons on screen whatever else wants the divider: a
+// calibration under way, the collapse after the move before, the re-hide
+// timer of a show a moment ago.
+struct HeldCase {
+    const char* name;
+    void (*before)(MenuBarController& controller, VirtualRunLoop& loop, MenuBarItemMover& mover);
+};
+
+class MenuBarItemMoverHeld : public MenuBarItemMoverTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(MenuBarItemMoverHeld, TheMoveReachesItsGoalAndTheSectionCollapsesAfterIt) {
+    startOnLaptop();
+    GetParam().before(*controller, loop(), mover());
+    const long dragsBefore = drags();
+
+    moveAndSettle(tunnel, true);
+
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
+    EXPECT_EQ(drags(), dragsBefore + 1);
+    EXPECT_TRUE(itemIn(scan(), tunnel)->isHidden);
+    EXPECT_FALSE(itemIn(scan(), tunnel)->isReachable) << "collapsed after the move";
+    EXPECT_TRUE(controller->state().isHidden);
+    for (const std::string& line : logLines("menubar")) {
+        EXPECT_EQ(line.find("rejected"), std::string::npos) << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MenuBarItemMoverHeld,
+    ::testing::Values(HeldCase{"duringACalibration",
+                               [](MenuBarController& controller, VirtualRunLoop& loop, MenuBarItemMover&) {
+                                   controller.recalibrate();
+                                   loop.fastForwardBy(seconds(0.5));
+                                   ASSERT_TRUE(controller.isCollapsing());
+                               }},
+                      HeldCase{"rightAfterAnotherMove",
+                               [](MenuBarController&, VirtualRunLoop& loop, MenuBarItemMover& mover) {
+                                   bool returned = false;
+                                   TaskHandle first =
+                                       spawn(loop, moveAndRecord(&mover, {"com.example.notes", "Notes", 0}, false,
+                                                                 &returned));
+                                   while (!returned) {
+                                       loop.fastForwardBy(std::chrono::milliseconds(1));
+                                   }
+                                   ASSERT_EQ(mover.lastError().get(), std::nullopt);
+                               }},
+                      HeldCase{"threeAndAHalfSecondsAfterShowing",
+                               [](MenuBarController& controller, VirtualRunLoop& loop, MenuBarItemMover&) {
+                                   controller.toggle();
+                                   loop.fastForwardBy(seconds(3.5));
+                                   ASSERT_FALSE(controller.state().isHidden) << "the re-hide is due at 5 s";
+                               }}),
+    CaseName());
+
 TEST_F(MenuBarItemMoverTest, ASecondMoveWhileOneRunsIsDroppedSilently) {
     startOnLaptop();
     int endings = 0;
@@ -434,6 +488,49 @@ TEST_F(MenuBarItemMoverOverflow, AnOverflowButtonThatNeverShowsLeavesTheItemTuck
     expectPointerRestored(rest);
 }
 
+TEST_F(MenuBarItemMoverOverflow, AnIconAlreadyHiddenInTheOverflowIsLeftAlone) {
+    moveAndSettle(clipboard, true);
+
+    EXPECT_EQ(mover().lastError().get(), std::nullopt);
+    EXPECT_EQ(drags(), 0);
+    EXPECT_FALSE(expanded) << "nothing to reach in for";
+    EXPECT_FALSE(dividerAtZero);
+    EXPECT_TRUE(itemIn(scan(), clipboard)->isHidden);
+    expectPointerRestored(rest);
+}
+
+// Closing the overflow after the drag is one more click on the menu bar:
+// the settings window is key again, at its own level, only if it comes back
+// after that; and it is not left floating when the overflow never opens.
+class MenuBarItemMoverOverflowWithSettings : public MenuBarItemMoverOverflow {
+protected:
+    MenuBarItemMoverOverflowWithSettings() {
+        settings->setIdentifier("com.quillfen.Barlo.settings");
+        platform().application.activate();
+        settings->makeKeyAndOrderFront();
+    }
+    void expectSettingsBack() {
+        EXPECT_FALSE(mac->menuBar().statusArea().isOverflowExpanded());
+        EXPECT_TRUE(settings->isKeyWindow());
+        EXPECT_EQ(settings->level(), WindowLevel::normal);
+    }
+
+    std::shared_ptr<Window> settings = platform().windows.createWindow({{100, 100}, {400, 300}}, WindowStyle::titled);
+};
+
+TEST_F(MenuBarItemMoverOverflowWithSettings, TheSettingsWindowComesBackOnceTheOverflowIsClosed) {
+    showButtonAfterLook = 1;
+    moveAndSettle(clipboard, false);
+    EXPECT_EQ(drags(), 1);
+    expectSettingsBack();
+}
+
+TEST_F(MenuBarItemMoverOverflowWithSettings, TheSettingsWindowComesBackWhenTheOverflowNeverOpens) {
+    moveAndSettle(clipboard, false);
+    EXPECT_EQ(drags(), 0);
+    expectSettingsBack();
+}
+
 struct MessageCase {
     const char* name;
     // Starts the machine and readies the fault; returns the item to move.
@@ -515,6 +612,8 @@ TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTru
     startOnLaptop();
     const double collapsedLength = controller->separatorItem().length();
     mac->accessibility().setTrusted(GetParam().trusted);
+    // The new-item watcher's first look has filled the index already.
+    const auto scannedBefore = controller->itemIndex().lastScan().get();
 
     bool done = false;
     TaskHandle refreshing = spawn(loop(), refreshOnce(&mover(), &done));
@@ -528,10 +627,9 @@ TEST_P(MenuBarItemMoverRefresh, StoresAScanTakenWhileHeldAndTheIndexOnlyWhileTru
         const MenuBarItemInfo* held = findItem(index.items().get(), notes);
         ASSERT_TRUE(held);
         EXPECT_TRUE(held->isReachable) << "scanned while the section was held on screen";
-        EXPECT_TRUE(index.lastScan().get());
+        EXPECT_NE(index.lastScan().get(), scannedBefore);
     } else {
-        EXPECT_TRUE(index.items().get().empty());
-        EXPECT_FALSE(index.lastScan().get()) << "nothing stored";
+        EXPECT_EQ(index.lastScan().get(), scannedBefore) << "nothing stored";
     }
 }
 

@@ -4,6 +4,7 @@
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
 #include "moving/MenuBarItemMover.h"
+#include "notices/views/ToastViews.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/presets/BarePreset.h"
@@ -164,7 +165,7 @@ private:
         controller = std::make_unique<MenuBarController>(
             platform(), running.process()->preferences(), running.process()->featureTips(),
             running.process()->ownApplicationElement(), running.process()->itemArrangementStore(),
-            std::make_unique<DividerGlyphView>(loop()));
+            std::make_unique<DividerGlyphView>(loop()), std::make_unique<ToastViews>());
         loop().fastForwardBy(testing::untilCollapseSettles());
         return *controller;
     }

@@ -26,6 +26,7 @@ constexpr std::uint16_t keyA = 0;
 constexpr std::uint16_t keyB = 11;
 constexpr std::uint16_t keyZ = 6;
 constexpr std::uint16_t keyReturn = 36;
+constexpr std::uint16_t keyBackspace = 51;
 constexpr std::uint16_t keyEscape = 53;
 constexpr std::uint16_t keyDown = 125;
 
@@ -116,6 +117,30 @@ TEST_F(SearchPanelTest, OpensBelowTheTopOfTheMainScreenWithoutActivatingBarloYet
     EXPECT_TRUE(services().platform().standardUserDefaults.boolForKey("searchUsed"));
 }
 
+TEST_F(SearchPanelTest, TypingUpdatesTheRowsInPlaceKeepingTheFirstSelected) {
+    launchApp("com.example.abacus", "Abacus", "Abacus");
+    launchApp("com.example.cab", "Cab", "Cab");
+    launchApp("com.example.notes", "Notes", "Notes");
+    open();
+    int resets = 0;
+    QObject::connect(list()->model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const auto names = [this] {
+        std::vector<std::string> shown;
+        for (const std::string& row : rows()) {
+            shown.push_back(row.substr(0, row.find(',')));
+        }
+        return shown;
+    };
+
+    type({keyA});
+    EXPECT_EQ(names(), (std::vector<std::string>{"*Abacus", "Cab", "Notes"})) << "every bundle has an a";
+    type({keyB});
+    EXPECT_EQ(names(), (std::vector<std::string>{"*Abacus", "Cab"}));
+    type({keyBackspace});
+    EXPECT_EQ(names(), (std::vector<std::string>{"*Abacus", "Cab", "Notes"}));
+    EXPECT_EQ(resets, 0) << "keystrokes never reset the list";
+}
+
 TEST_F(SearchPanelTest, IsAFloatingNonActivatingPanelThatOutlivesClosing) {
     open();
     EXPECT_TRUE(window().isPanel());
@@ -155,6 +180,9 @@ TEST_F(SearchPanelTest, ReturnWithoutResultsDoesNothing) {
 TEST_F(SearchPanelTest, ClickingElsewhereClosesAndReopeningStartsAfreshOverThePreviousItems) {
     launchApp("com.example.notes", "Notes", "Notes");
     launchApp("com.example.timer", "Timer", "");
+    // The new-item watcher's looks after the launches are over: a scan of
+    // theirs still running would be shared by the reopening's refresh.
+    loop().fastForwardBy(seconds(5));
     open();
     type({keyDown});
     EXPECT_EQ(rows(), (std::vector<std::string>{"Timer, Hidden", "*Notes, Hidden"}));

@@ -69,6 +69,10 @@ TEST_F(PowerSourcesTest, FailingReadGivesNothingAndIsNoChange) {
     loop().runUntilIdle();
     EXPECT_EQ(count, 1);
 
+    power().postUpdate();
+    loop().runUntilIdle();
+    EXPECT_EQ(count, 2) << "the periodic update comes while reads fail";
+
     power().setReadsFail(false);
     ASSERT_TRUE(power().copyPowerSourceDescriptions());
     EXPECT_EQ(power().copyPowerSourceDescriptions()->size(), 1U);

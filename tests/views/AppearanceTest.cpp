@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "discovery/views/MenuBarItemLabel.h"
 #include "hiding/MenuBarController.h"
+#include "notices/ToastPresenter.h"
 #include "onboarding/views/WelcomeWindowController.h"
 #include "platform/qt/SystemStyle.h"
 #include "platform/sim/menubar/SimStatusItem.h"
@@ -10,6 +11,7 @@
 #include "settings/views/SettingsWindowController.h"
 #include "support/CaseName.h"
 #include "support/SimMacFixture.h"
+#include "support/ToastWindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -242,6 +244,26 @@ public:
         throw std::runtime_error("not in the guide: " + words.toStdString());
     }
 
+    // A text or control of a toast under the divider, by its words or accessible name.
+    Sample inToast(const QString& words) {
+        ToastPresenter& toasts = barlo().appDelegate().menuBarController()->toasts();
+        if (!toasts.current()) {
+            toasts.show({.title = "Radio added a menu bar icon",
+                         .detail = "It’s in your hidden section.",
+                         .action = Toast::Action{.label = "Show", .perform = [] {}}});
+            loop().runUntilIdle();
+        }
+        QWidget& host = *toastWindow(services().platform())->contentContainer();
+        for (QWidget* widget : host.findChildren<QWidget*>()) {
+            const auto* label = qobject_cast<QLabel*>(widget);
+            if (widget->isVisibleTo(&host) &&
+                ((label && label->text() == words) || widget->accessibleName() == words)) {
+                return {&host, window(), QRect(widget->mapTo(&host, QPoint(0, 0)), widget->size())};
+            }
+        }
+        throw std::runtime_error("not in the toast: " + words.toStdString());
+    }
+
     std::shared_ptr<Window> labelWindow_;
 };
 
@@ -321,7 +343,35 @@ INSTANTIATE_TEST_SUITE_P(
         PartCase{"welcomeStepCounter", Level::secondary,
                  [](AppearanceTest& fixture) { return fixture.inWelcome("Step 1 of 3"); }},
         PartCase{"welcomePanelText", Level::primary,
-                 [](AppearanceTest& fixture) { return fixture.inWelcome("Look for the divider in your menu bar."); }}),
+                 [](AppearanceTest& fixture) { return fixture.inWelcome("Look for the divider in your menu bar."); }},
+        PartCase{"settingsItemsRowTitle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::items, "Hidden"); }},
+        PartCase{"settingsItemsScanning", Level::tertiary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::items, QString::fromUtf8("Scanning the menu bar…"));
+                 }},
+        PartCase{"settingsItemsHint", Level::secondary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::items,
+                                               QString::fromUtf8("Use a chip's arrow, drag it to the other row, or "
+                                                                 "right-click it. Items in macOS's own overflow are "
+                                                                 "marked ⋯."));
+                 }},
+        PartCase{"settingsHotkeysNone", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::hotkeys, "None"); }},
+        PartCase{"settingsHotkeysLabel", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::hotkeys, "Shortcut"); }},
+        PartCase{"settingsHotkeysFooter", Level::secondary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inSettings(SettingsPane::hotkeys,
+                                               "Use at least one modifier key. Shortcuts work from any app.");
+                 }},
+        PartCase{"toastTitle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("Radio added a menu bar icon"); }},
+        PartCase{"toastDetail", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("It’s in your hidden section."); }},
+        PartCase{"toastCloseControl", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inToast("Dismiss"); }}),
     CaseName());
 
 // What every view is built from: the labels of each appearance on its

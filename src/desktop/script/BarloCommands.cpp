@@ -38,18 +38,6 @@ std::string points(double length) {
     return length == std::trunc(length) ? formatInteger(static_cast<std::int64_t>(length)) : formatFixed(length, 1);
 }
 
-MenuBarController& runningController(ScriptSession& session) {
-    BarloProcess* barlo = session.barlo();
-    if (!barlo) {
-        throw ScriptFailure("Barlo is not running: start it with `barlo launch`");
-    }
-    MenuBarController* controller = barlo->appDelegate().menuBarController();
-    if (!controller) {
-        throw ScriptFailure("Barlo has not finished launching yet");
-    }
-    return *controller;
-}
-
 std::string stateText(ScriptSession& session, const std::vector<std::string>& words) {
     if (!words.empty()) {
         throw ScriptFailure("state takes no words");
@@ -127,6 +115,18 @@ void hotkey(ScriptContext& context, ScriptArguments& args) {
 }
 
 } // namespace
+
+MenuBarController& runningController(ScriptSession& session) {
+    BarloProcess* barlo = session.barlo();
+    if (!barlo) {
+        throw ScriptFailure("Barlo is not running: start it with `barlo launch`");
+    }
+    MenuBarController* controller = barlo->appDelegate().menuBarController();
+    if (!controller) {
+        throw ScriptFailure("Barlo has not finished launching yet");
+    }
+    return *controller;
+}
 
 // As the lists that move items do: the request is recorded, then carried out.
 void moveItem(ScriptContext& context, ScriptArguments& args) {

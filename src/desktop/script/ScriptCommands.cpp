@@ -15,6 +15,7 @@ ScriptCommands ScriptCommands::standard() {
     addWindowTopic(commands);
     addBarloCommands(commands);
     addFailureCommands(commands);
+    addToastTopic(commands);
     return commands;
 }
 

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace barlo {
+class MenuBarController;
+}
+
 namespace barlo::script {
 
 class ScriptCommands;
@@ -54,8 +58,11 @@ void addScreenTopics(ScriptCommands& commands);
 void addWindowTopic(ScriptCommands& commands);
 void addBarloCommands(ScriptCommands& commands);
 void addFailureCommands(ScriptCommands& commands);
+void addToastTopic(ScriptCommands& commands);
 // A path on the machine as a script writes it: `~/` is the machine's home.
 std::filesystem::path machinePath(ScriptSession& session, const std::string& text);
+// The running Barlo's controller; fails the line when there is none yet.
+MenuBarController& runningController(ScriptSession& session);
 // `move item BUNDLE "Title" to hidden|shown`, after the word `item`.
 void moveItem(ScriptContext& context, ScriptArguments& args);
 

@@ -1,6 +1,7 @@
 #include "desktop/script/ScriptTarget.h"
 
 #include "discovery/DividerTitles.h"
+#include "notices/ToastPresenter.h"
 #include "platform/sim/SimMac.h"
 
 #include <QAbstractButton>
@@ -180,13 +181,9 @@ QRect rowRect(QAbstractItemView& list, QWidget& container, const std::string& te
     return {};
 }
 
-// A control of the key window by its text or accessible name: a button,
+// A control of the window by its text or accessible name: a button,
 // field or slider before a label of the same words, then a list's row.
-ScriptTarget control(sim::SimMac& mac, const std::string& text) {
-    sim::SimWindow* window = mac.windowServer().keyWindow();
-    if (!window) {
-        throw ScriptFailure("Barlo has no key window");
-    }
+ScriptTarget controlOf(sim::SimMac& mac, sim::SimWindow* window, const std::string& which, const std::string& text) {
     QWidget* container = window->contentContainer();
     QWidget* found = nullptr;
     for (QWidget* widget : container->findChildren<QWidget*>()) {
@@ -203,11 +200,29 @@ ScriptTarget control(sim::SimMac& mac, const std::string& text) {
         }
     }
     if (!found && rect.isEmpty()) {
-        throw ScriptFailure("the key window has no control \"" + text + "\"");
+        throw ScriptFailure("the " + which + " has no control \"" + text + "\"");
     }
     const Point screenTopLeft = window->convertPointToScreen({double(rect.x()), double(rect.y())});
     return {"control \"" + text + "\"",
             {mac.screens().flipped(screenTopLeft), {double(rect.width()), double(rect.height())}}};
+}
+
+ScriptTarget control(sim::SimMac& mac, const std::string& text) {
+    sim::SimWindow* window = mac.windowServer().keyWindow();
+    if (!window) {
+        throw ScriptFailure("Barlo has no key window");
+    }
+    return controlOf(mac, window, "key window", text);
+}
+
+// A control of the toast on screen: its button, or "Dismiss", its close control.
+ScriptTarget toastControl(sim::SimMac& mac, const std::string& text) {
+    for (sim::SimWindow* window : mac.windowServer().orderedWindows()) {
+        if (window->isVisible() && window->identifier() == ToastPresenter::panelIdentifier) {
+            return controlOf(mac, window, "toast", text);
+        }
+    }
+    throw ScriptFailure("Barlo shows no toast");
 }
 
 // The close button in the title bar of the window with that title.
@@ -252,6 +267,9 @@ ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
     }
     if (kind == "close-button") {
         return closeButton(mac, args.text("a window's title"));
+    }
+    if (kind == "toast") {
+        return toastControl(mac, args.text("a control's text"));
     }
     if (kind == "at") {
         const double x = args.number("x", -farthestCoordinate, farthestCoordinate);

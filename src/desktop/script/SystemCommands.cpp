@@ -63,7 +63,9 @@ void battery(ScriptContext& context, ScriptArguments& args) {
         const bool unreadable = args.word("none or unreadable") == "unreadable";
         args.end();
         power.setReadsFail(unreadable);
-        if (!unreadable) {
+        if (unreadable) {
+            power.postUpdate();
+        } else {
             power.setDescriptions({});
         }
         context.session.settle();

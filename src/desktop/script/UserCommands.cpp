@@ -1,6 +1,7 @@
 // The user at the machine; each command lets what it did arrive (no time passes):
 //   click [MODIFIERS] TARGET    rightclick [MODIFIERS] TARGET    hover TARGET
 //   cmddrag TARGET to X | to left-of TARGET | to right-of TARGET
+//   drag TARGET to TARGET       (the left button, no modifiers: a chip onto a row)
 //   move X Y   key COMBO   type "text"   choose "Menu item title"
 //   move item BUNDLE "Title" to hidden|shown   (asks Barlo's item mover; see BarloCommands)
 //   open URL   shortcut "Title"   save-panel PATH|cancel   (the next save panel's answer)
@@ -70,6 +71,27 @@ void commandDrag(ScriptContext& context, ScriptArguments& args) {
     const Point drop = dropPoint(context, args);
     args.end();
     context.session.mac().user().commandDrag(dragged.centre(), drop);
+    context.session.settle();
+}
+
+// Press on one target, move across in even steps, release on the other's centre.
+void drag(ScriptContext& context, ScriptArguments& args) {
+    const ScriptTarget dragged = readTarget(context.session, args);
+    if (!args.accept("to")) {
+        throw ScriptFailure("expected `to TARGET`");
+    }
+    const ScriptTarget onto = readTarget(context.session, args);
+    args.end();
+    sim::SimUser& user = context.session.mac().user();
+    const Point from = dragged.centre();
+    const Point to = onto.centre();
+    user.moveTo(from);
+    user.press(sim::SimUser::Button::left);
+    for (int step = 1; step <= sim::SimUser::dragSteps; ++step) {
+        const double part = double(step) / sim::SimUser::dragSteps;
+        user.moveTo({from.x + (to.x - from.x) * part, from.y + (to.y - from.y) * part});
+    }
+    user.release(sim::SimUser::Button::left);
     context.session.settle();
 }
 
@@ -175,6 +197,7 @@ void addUserCommands(ScriptCommands& commands) {
         click(context, args, sim::SimUser::Button::right);
     });
     commands.addCommand("cmddrag", commandDrag);
+    commands.addCommand("drag", drag);
     commands.addCommand("hover", hover);
     commands.addCommand("move", move);
     commands.addCommand("key", key);

@@ -68,7 +68,8 @@ AppControls::AppControls(sim::SimMac& mac, QWidget* parent)
     launch->setToolTip(tr("Launches the chosen app: its icon enters the menu bar"));
     running_->setToolTip(tr("The apps running now"));
     quit->setToolTip(tr("Quits the app: its icons leave the menu bar"));
-    addItem->setToolTip(tr("The app adds one more icon, at the left end of the menu bar"));
+    addItem->setToolTip(tr("The app adds one more icon, at the left end of the menu bar; Barlo looks for new "
+                           "icons when an app launches or quits, and tells you of them under the divider"));
     front->setToolTip(tr("Makes the app frontmost: its menus take the left of the menu bar, leaving the icons "
                          "less or more room"));
     connect(launch, &QPushButton::clicked, this, [this] { launchChosen(); });

@@ -1,5 +1,6 @@
 #include "desktop/window/SystemControls.h"
 
+#include "platform/Hotkeys.h"
 #include "platform/sim/SimMac.h"
 
 #include <QCheckBox>
@@ -15,6 +16,10 @@ namespace barlo::desktop {
 namespace {
 
 constexpr Size secondDisplaySize{2560, 1440};
+// ⌃⌥⌘F, Barlo's suggested search hotkey, as another app registers it.
+constexpr std::uint32_t searchHotkeyKeyCode = 3;
+constexpr std::uint32_t searchHotkeyModifiers =
+    CarbonModifier::control | CarbonModifier::option | CarbonModifier::command;
 
 } // namespace
 
@@ -26,7 +31,8 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
       level_(new QSlider(Qt::Horizontal, this)), levelText_(new QLabel(this)),
       onBattery_(new QCheckBox(tr("On battery"), this)), network_(new QCheckBox(tr("Network connected"), this)),
       sleep_(new QPushButton(tr("Sleep"), this)), secondDisplay_(new QCheckBox(tr("Second display"), this)),
-      dark_(new QCheckBox(tr("Dark menu bar"), this)) {
+      dark_(new QCheckBox(tr("Dark menu bar"), this)),
+      searchHotkeyTaken_(new QCheckBox(tr("Another app holds ⌃⌥⌘F"), this)) {
     connect(trusted_, &QCheckBox::toggled, this, [this](bool on) { mac_.accessibility().setTrusted(on); });
     connect(loginItemApproved_, &QCheckBox::toggled, this, [this](bool approved) {
         mac_.loginItems().setStatus(approved ? LoginServiceStatus::enabled : LoginServiceStatus::requiresApproval);
@@ -63,7 +69,13 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
     onBattery_->setToolTip(tr("Off the charger: the battery runs the Mac"));
     network_->setToolTip(tr("Whether the Mac has a network connection"));
     sleep_->setToolTip(tr("Puts the Mac to sleep, or wakes it"));
+    connect(searchHotkeyTaken_, &QCheckBox::toggled, this, [this](bool taken) {
+        taken ? mac_.hotkeys().takeCombination(searchHotkeyKeyCode, searchHotkeyModifiers)
+              : mac_.hotkeys().releaseCombination(searchHotkeyKeyCode, searchHotkeyModifiers);
+    });
     secondDisplay_->setToolTip(tr("Connects a 2560 × 1440 display right of the laptop's screen"));
+    searchHotkeyTaken_->setToolTip(tr("Another app registers ⌃⌥⌘F: Barlo cannot take it (clear the search hotkey "
+                                      "in the settings' Hotkeys pane, then press Use ⌃⌥⌘F)"));
     dark_->setToolTip(tr("The system appearance: light or dark"));
 
     auto* promptRow = new QHBoxLayout;
@@ -76,6 +88,7 @@ SystemControls::SystemControls(sim::SimMac& mac, QWidget* parent)
     layout->addWidget(loginItemApproved_);
     layout->addWidget(powerRow());
     layout->addWidget(network_);
+    layout->addWidget(searchHotkeyTaken_);
     auto* machineRow = new QHBoxLayout;
     machineRow->addWidget(sleep_);
     machineRow->addWidget(secondDisplay_);

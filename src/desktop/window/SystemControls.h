@@ -14,8 +14,8 @@ class SimMac;
 namespace barlo::desktop {
 
 // The rest of the system: Barlo's accessibility permission and its prompt,
-// the battery, the network, sleep, a second display and the menu bar's
-// appearance.
+// the battery, the network, another app holding a hotkey, sleep, a second
+// display and the menu bar's appearance.
 class SystemControls : public QGroupBox {
 public:
     explicit SystemControls(sim::SimMac& mac, QWidget* parent = nullptr);
@@ -42,6 +42,7 @@ private:
     QPushButton* sleep_;
     QCheckBox* secondDisplay_;
     QCheckBox* dark_;
+    QCheckBox* searchHotkeyTaken_;
 };
 
 } // namespace barlo::desktop

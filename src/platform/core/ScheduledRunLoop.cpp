@@ -129,6 +129,7 @@ std::optional<ContinuousInstant> ScheduledRunLoop::nextDeadline() const {
 void ScheduledRunLoop::runDueJobs() {
     sequence_.check();
     drainInbox();
+    bool ranAny = false;
     while (!isMachineAsleep()) {
         const auto next = earliest();
         if (!next || next->second.deadline > elapsed()) {
@@ -137,8 +138,14 @@ void ScheduledRunLoop::runDueJobs() {
         Queue& queue = queueFor(next->first);
         auto node = queue.extract(queue.begin());
         index_.erase(node.key().id);
+        const Duration began = elapsed();
         node.mapped().job();
+        activity_.longestJob = std::max(activity_.longestJob, elapsed() - began);
+        ranAny = true;
         drainInbox();
+    }
+    if (ranAny) {
+        ++activity_.wakeUps;
     }
     scheduleChanged();
 }

@@ -3,6 +3,7 @@
 #include "platform/core/RunLoop.h"
 #include "platform/core/SequenceChecker.h"
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -34,6 +35,16 @@ public:
     void sleepMachine();
     void wakeMachine();
     bool isMachineAsleep() const { return asleepSince_.has_value(); }
+
+    // What the loop has done since it started or was last reset, for the
+    // benchmarks: how often it woke to run jobs, and the longest that any one
+    // job kept it from running others (a blocking pause included).
+    struct Activity {
+        std::uint64_t wakeUps = 0;
+        Duration longestJob{0};
+    };
+    const Activity& activity() const { return activity_; }
+    void resetActivity() { activity_ = {}; }
 
     std::size_t pendingTaskCount() const;
     // One line per pending job, earliest first: when it is due and where it was posted.
@@ -85,6 +96,7 @@ private:
     TimerId nextId_ = 1;
     Duration slept_{0};
     std::optional<Duration> asleepSince_;
+    Activity activity_;
 
     std::mutex inboxMutex_;
     std::vector<Job> inbox_;

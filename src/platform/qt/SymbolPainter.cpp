@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -257,10 +258,6 @@ QPainterPath hand(QRectF box) {
     return palm.united(tilt.map(thumb));
 }
 
-void handRaised(QPainter& painter, QRectF box, double stroke) {
-    painter.strokePath(hand(box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2)), roundPen(stroke));
-}
-
 // A pointing hand with a stroke drawn beside it.
 void handDraw(QPainter& painter, QRectF box, double stroke) {
     const QRectF area = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
@@ -312,21 +309,58 @@ void cursorarrowClick(QPainter& painter, QRectF box, double stroke) {
                      QPointF(tip.x() + stroke * 1.5 + ray * 0.75, tip.y() - stroke * 1.5 - ray * 0.75));
 }
 
-// A warning triangle with an exclamation mark.
-void exclamationmarkTriangle(QPainter& painter, QRectF box, double stroke) {
-    const QRectF area = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    QPainterPath triangle;
-    triangle.moveTo(area.center().x(), area.top());
-    triangle.lineTo(area.right(), area.bottom());
-    triangle.lineTo(area.left(), area.bottom());
-    triangle.closeSubpath();
-    painter.strokePath(triangle, roundPen(stroke));
+// An arrow from the bottom left to the top right, or to the bottom right.
+void diagonalArrow(QPainter& painter, QRectF box, double stroke, bool up) {
+    const QRectF inner = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    const QPointF tail = up ? inner.bottomLeft() : inner.topLeft();
+    const QPointF tip = up ? inner.topRight() : inner.bottomRight();
     painter.setPen(roundPen(stroke));
-    painter.drawLine(QPointF(area.center().x(), area.top() + area.height() * 0.35),
-                     QPointF(area.center().x(), area.top() + area.height() * 0.65));
+    painter.drawLine(tail, tip);
+    const double head = inner.width() * 0.6;
+    QPainterPath path;
+    path.moveTo(tip.x() - head, tip.y());
+    path.lineTo(tip);
+    path.lineTo(tip.x(), up ? tip.y() + head : tip.y() - head);
+    painter.drawPath(path);
+}
+
+// A warning triangle with an exclamation mark cut out of it.
+void exclamationTriangle(QPainter& painter, QRectF box, double stroke) {
+    QPainterPath triangle;
+    triangle.moveTo(box.center().x(), box.top() + stroke / 2);
+    triangle.lineTo(box.right() - stroke / 2, box.bottom() - stroke / 2);
+    triangle.lineTo(box.left() + stroke / 2, box.bottom() - stroke / 2);
+    triangle.closeSubpath();
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::black);
+    painter.drawPath(triangle);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    const double x = box.center().x();
+    painter.drawLine(QPointF(x, box.top() + box.height() * 0.38), QPointF(x, box.top() + box.height() * 0.66));
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(QPointF(area.center().x(), area.top() + area.height() * 0.82), stroke * 0.7, stroke * 0.7);
+    painter.drawEllipse(QPointF(x, box.top() + box.height() * 0.8), stroke * 0.6, stroke * 0.6);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// A raised open hand: four fingers, a thumb and the palm.
+void handRaised(QPainter& painter, QRectF box, double stroke) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const double finger = box.width() * 0.16;
+    const double palmTop = box.top() + box.height() * 0.45;
+    const std::array<double, 4> tops{0.12, 0.02, 0.05, 0.16};
+    for (std::size_t index = 0; index < tops.size(); ++index) {
+        const double left = box.left() + box.width() * 0.22 + static_cast<double>(index) * finger * 1.2;
+        const QRectF bar(left, box.top() + box.height() * tops[index], finger, palmTop - box.top() + finger);
+        painter.drawRoundedRect(bar, finger / 2, finger / 2);
+    }
+    QPainterPath thumb;
+    thumb.moveTo(box.left() + box.width() * 0.26, box.top() + box.height() * 0.66);
+    thumb.lineTo(box.left() + stroke, box.top() + box.height() * 0.45);
+    painter.strokePath(thumb, QPen(Qt::black, finger, Qt::SolidLine, Qt::RoundCap));
+    const QRectF palm(box.left() + box.width() * 0.22, palmTop, finger * 4.6, box.bottom() - palmTop - stroke / 2);
+    painter.drawRoundedRect(palm, finger, finger);
 }
 
 const std::map<std::string, Shape>& shapes() {
@@ -376,11 +410,15 @@ const std::map<std::string, Shape>& shapes() {
         {"paperclip", {0.85, 1.05, paperclip}},
         {"wifi", {1.2, 0.9, wifi}},
         {"battery.75percent", {1.6, 0.9, battery75}},
-        {"hand.raised", {0.9, 1.05, handRaised}},
         {"hand.draw", {1.2, 1.05, handDraw}},
         {"checkmark.circle.fill", {1.0, 1.0, checkmarkCircleFill}},
         {"cursorarrow.click", {1.05, 1.05, cursorarrowClick}},
-        {"exclamationmark.triangle", {1.1, 1.0, exclamationmarkTriangle}},
+        {"arrow.up.right",
+         {0.8, 0.8, [](QPainter& p, QRectF box, double stroke) { diagonalArrow(p, box, stroke, true); }}},
+        {"arrow.down.right",
+         {0.8, 0.8, [](QPainter& p, QRectF box, double stroke) { diagonalArrow(p, box, stroke, false); }}},
+        {"exclamationmark.triangle", {1.1, 1.0, exclamationTriangle}},
+        {"hand.raised", {0.95, 1.1, handRaised}},
         {"circle.fill",
          {1.0, 1.0,
           [](QPainter& p, QRectF box, double) {

@@ -30,8 +30,9 @@ struct SystemColours {
     QColor windowBackground;
     // A failure the user should notice.
     QColor red;
-    // Something went well; a warning.
+    // Something went well.
     QColor green;
+    // A warning that something did not work out.
     QColor orange;
     // The menu bar, and its titles and glyphs.
     QColor menuBar;

@@ -24,7 +24,7 @@ QString subtitleOf(const MenuBarItemInfo& item) {
 
 SearchResultRows::SearchResultRows(const MenuBarSearchModel& model, QObject* parent)
     : QAbstractListModel(parent), model_(model) {
-    subscriptions_.push_back(model_.query().observe([this](const std::string&) { reload(); }));
+    subscriptions_.push_back(model_.query().observe([this](const std::string&) { update(); }));
     subscriptions_.push_back(model_.items().observe([this](const auto&) { reload(); }));
     reload();
 }
@@ -33,6 +33,41 @@ void SearchResultRows::reload() {
     beginResetModel();
     rows_ = model_.results();
     endResetModel();
+}
+
+void SearchResultRows::update() {
+    const SearchResults& next = model_.results();
+    const std::size_t shorter = std::min(rows_.size(), next.size());
+    std::size_t head = 0;
+    while (head < shorter && rows_[head] == next[head]) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < shorter - head && rows_[rows_.size() - 1 - tail] == next[next.size() - 1 - tail]) {
+        ++tail;
+    }
+    const std::size_t oldMiddle = rows_.size() - head - tail;
+    const std::size_t newMiddle = next.size() - head - tail;
+    const auto row = [](std::size_t position) { return static_cast<int>(position); };
+    if (oldMiddle > newMiddle) {
+        beginRemoveRows({}, row(head + newMiddle), row(head + oldMiddle - 1));
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(head + newMiddle),
+                    rows_.begin() + static_cast<std::ptrdiff_t>(head + oldMiddle));
+        endRemoveRows();
+    } else if (newMiddle > oldMiddle) {
+        beginInsertRows({}, row(head + oldMiddle), row(head + newMiddle - 1));
+        rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(head + oldMiddle),
+                     next.begin() + static_cast<std::ptrdiff_t>(head + oldMiddle),
+                     next.begin() + static_cast<std::ptrdiff_t>(head + newMiddle));
+        endInsertRows();
+    }
+    // What stands between the shared ends now has the new list's length.
+    const std::size_t replaced = std::min(oldMiddle, newMiddle);
+    std::copy_n(next.begin() + static_cast<std::ptrdiff_t>(head), replaced,
+                rows_.begin() + static_cast<std::ptrdiff_t>(head));
+    if (replaced > 0) {
+        Q_EMIT dataChanged(index(row(head)), index(row(head + replaced - 1)));
+    }
 }
 
 int SearchResultRows::rowCount(const QModelIndex& parent) const {
@@ -151,6 +186,8 @@ SearchResultList::SearchResultList(MenuBarSearchModel& model, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     connect(this, &QListView::clicked, this, [this](const QModelIndex& index) { model_.choose(index.row()); });
     connect(&rows_, &QAbstractItemModel::modelReset, this, [this] { followSelection(); });
+    // The rows follow a query first: they were made before this subscription.
+    subscriptions_.push_back(model_.query().observe([this](const std::string&) { followSelection(); }));
     subscriptions_.push_back(model_.selection().observe([this](int) { followSelection(); }));
     followSelection();
 }

@@ -13,8 +13,8 @@
 
 namespace barlo {
 
-// The results as rows of a Qt list, taken afresh from the search model
-// whenever its query or items change (so the rows never outlive the items
+// The results as rows of a Qt list. A new query updates only the rows that
+// changed; new items reset them all (so the rows never outlive the items
 // they point into).
 class SearchResultRows final : public QAbstractListModel {
 public:
@@ -30,6 +30,9 @@ public:
 
 private:
     void reload();
+    // Keeps the rows both lists share at their start and end, replaces the
+    // ones between in place and inserts or removes the difference.
+    void update();
 
     const MenuBarSearchModel& model_;
     SearchResults rows_;

@@ -3,6 +3,8 @@
 #include "platform/qt/SystemStyle.h"
 #include "settings/views/AboutView.h"
 #include "settings/views/GeneralSettingsView.h"
+#include "settings/views/HotkeySettingsView.h"
+#include "settings/views/MenuBarItemsSettingsView.h"
 #include "settings/views/SettingsSidebar.h"
 
 #include <QFrame>
@@ -98,11 +100,11 @@ QWidget* SettingsView::makePane(SettingsPane pane) {
         return about;
     }
     case SettingsPane::items:
+        return new MenuBarItemsSettingsView(context_);
     case SettingsPane::hotkeys:
-        break;
+        return new HotkeySettingsView(context_.platform, context_.preferences);
     }
-    // Their panes come later; until then the pane is empty.
-    return new QWidget;
+    return nullptr;
 }
 
 } // namespace barlo

@@ -25,6 +25,10 @@ void SimPowerSources::setInternalBattery(const Battery& battery) {
 
 void SimPowerSources::setDescriptions(std::vector<PropertyDictionary> descriptions) {
     descriptions_ = std::move(descriptions);
+    postUpdate();
+}
+
+void SimPowerSources::postUpdate() {
     loop_.post([this] { changed_.emit(); });
 }
 

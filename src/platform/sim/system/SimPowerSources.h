@@ -15,7 +15,8 @@ namespace barlo::sim {
 //   for sources the program must skip.
 // - Every change SimMac makes (even one to the same values, as the system's
 //   periodic updates are) notifies each observer once, on the main loop.
-// - While reads fail (a knob) a read gives nothing; that is no change.
+// - While reads fail (a knob) a read gives nothing; that is no change, but
+//   the system's next periodic update (`postUpdate`) still notifies.
 class SimPowerSources final : public PowerSources {
 public:
     struct Battery {
@@ -32,6 +33,8 @@ public:
     void setInternalBattery(const Battery& battery);
     void setDescriptions(std::vector<PropertyDictionary> descriptions);
     void setReadsFail(bool fail) { readsFail_ = fail; }
+    // The system's periodic update: each observer hears once, whatever the values.
+    void postUpdate();
 
 private:
     RunLoop& loop_;
