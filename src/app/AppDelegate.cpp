@@ -4,10 +4,11 @@
 #include "app/BarloProcess.h"
 #include "app/MainMenu.h"
 #include "app/Updater.h"
-#include "hiding/CalibrationStore.h"
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
 #include "notices/views/ToastViews.h"
+#include "onboarding/FirstLaunchRule.h"
+#include "onboarding/views/WelcomeWindowController.h"
 #include "search/views/MenuBarSearchPanel.h"
 #include "settings/views/SettingsWindowController.h"
 
@@ -43,11 +44,11 @@ void AppDelegate::applicationDidFinishLaunching() {
 
 void AppDelegate::applyFirstLaunchRule() {
     UserDefaults& defaults = process_.platform().standardUserDefaults;
-    if (defaults.boolForKey(welcomeShownKey) || defaults.objectForKey(CalibrationStore::key)) {
+    if (!shouldShowWelcome(defaults)) {
         return;
     }
     defaults.setBool(true, welcomeShownKey);
-    welcomeGuideRequested_.emit();
+    process_.welcomeWindow().show(menuBarController_.get());
 }
 
 void AppDelegate::openURLs(const std::vector<std::string>& urls) {

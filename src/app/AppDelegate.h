@@ -18,8 +18,6 @@ class MenuBarController;
 // hands opened URLs to the automation commands.
 class AppDelegate final : public ApplicationDelegate {
 public:
-    static constexpr const char* welcomeShownKey = "welcomeShown";
-
     explicit AppDelegate(BarloProcess& process);
     ~AppDelegate() override;
     AppDelegate(const AppDelegate&) = delete;
@@ -30,8 +28,6 @@ public:
 
     // Empty until start-up has created it; then kept for the whole process.
     MenuBarController* menuBarController() const { return menuBarController_.get(); }
-    // The first launch asks for the welcome guide, last of start-up.
-    const Signal<>& welcomeGuideRequested() const { return welcomeGuideRequested_; }
 
 private:
     void applyFirstLaunchRule();
@@ -43,7 +39,6 @@ private:
     Subscription settingsRequests_;
     Subscription itemsReviewRequests_;
     Subscription updateCheckRequests_;
-    Signal<> welcomeGuideRequested_;
 };
 
 } // namespace barlo

@@ -5,6 +5,7 @@
 #include "app/Updater.h"
 #include "discovery/MenuBarAccessibility.h"
 #include "hiding/MenuBarController.h"
+#include "onboarding/views/WelcomeWindowController.h"
 #include "search/views/MenuBarSearchPanel.h"
 #include "settings/views/SettingsWindowController.h"
 
@@ -58,8 +59,18 @@ SettingsWindowController& BarloProcess::settingsWindow() {
     if (!settingsWindow_) {
         settingsWindow_ = std::make_unique<SettingsWindowController>(platform_, preferences(), featureTips(), updater(),
                                                                      appDelegate().menuBarController());
+        welcomeGuideRequests_ = settingsWindow_->welcomeGuideRequested().connect(
+            [this] { welcomeWindow().show(appDelegate().menuBarController()); });
     }
     return *settingsWindow_;
+}
+
+WelcomeWindowController& BarloProcess::welcomeWindow() {
+    if (!welcomeWindow_) {
+        welcomeWindow_ = std::make_unique<WelcomeWindowController>(platform_, preferences());
+        welcomeSettingsRequests_ = welcomeWindow_->settingsRequested().connect([this] { settingsWindow().show(); });
+    }
+    return *welcomeWindow_;
 }
 
 AppDelegate& BarloProcess::appDelegate() {

@@ -17,6 +17,7 @@ class AutomationQueue;
 class MenuBarSearchPanel;
 class SettingsWindowController;
 class Updater;
+class WelcomeWindowController;
 
 // One Barlo process: the platform it runs on and its single instances, each
 // created on first use and kept until the process ends. There are no
@@ -52,6 +53,9 @@ public:
     // The settings window's controller, made with its window on first use,
     // for the controller start-up made (none before it).
     SettingsWindowController& settingsWindow();
+    // The welcome window's controller, made with its window on first use:
+    // by the first launch, or by the About pane.
+    WelcomeWindowController& welcomeWindow();
 
 private:
     Platform& platform_;
@@ -67,6 +71,11 @@ private:
     std::unique_ptr<MenuBarSearchPanel> searchPanel_;
     // After the delegate, so it goes first: its panes work with the controller.
     std::unique_ptr<SettingsWindowController> settingsWindow_;
+    // After the delegate, so it goes first: its guide works with the controller.
+    std::unique_ptr<WelcomeWindowController> welcomeWindow_;
+    // The two windows open each other; first to go.
+    Subscription welcomeGuideRequests_;
+    Subscription welcomeSettingsRequests_;
 };
 
 } // namespace barlo

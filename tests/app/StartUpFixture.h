@@ -2,10 +2,12 @@
 
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
+#include "onboarding/FirstLaunchRule.h"
 #include "platform/core/VirtualRunLoop.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
+#include "platform/sim/windows/SimWindow.h"
 #include "running/RunningBarlo.h"
 #include "support/CaseName.h"
 #include "support/CollapseSettles.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -26,8 +29,8 @@ using testing::PrintTo;
 } // namespace
 
 // The bare machine, Barlo trusted, and Barlo started through its process
-// entry as the system starts it. The requests for the welcome guide, search
-// and settings are recorded, with what start-up had done by then.
+// entry as the system starts it. The welcome guide coming on screen and the
+// requests for search and settings are recorded, with what start-up had done by then.
 class StartUpFixture : public ::testing::Test {
 protected:
     StartUpFixture() {
@@ -41,9 +44,13 @@ protected:
     void launch() {
         quit();
         running.launch(*mac);
-        welcomeGuide = barlo().appDelegate().welcomeGuideRequested().connect([this] {
-            calls.push_back(std::string("welcomeGuide") + progress() +
-                            (defaults().boolForKey(AppDelegate::welcomeShownKey) ? " welcomeShown" : ""));
+        welcomeGuide = mac->windowServer().changed().connect([this] {
+            const bool shown = welcomeWindowShown();
+            if (shown && !welcomeWasShown) {
+                calls.push_back(std::string("welcomeGuide") + progress() +
+                                (defaults().boolForKey(welcomeShownKey) ? " welcomeShown" : ""));
+            }
+            welcomeWasShown = shown;
         });
         notifications = services().platform().defaultCenter.addObserver(
             MenuBarController::hidingDidChangeNotification, [this](const Notification& notification) {
@@ -73,8 +80,15 @@ protected:
     void quit() {
         requests.clear();
         welcomeGuide.reset();
+        welcomeWasShown = false;
         notifications.reset();
         running.quit();
+    }
+
+    bool welcomeWindowShown() const {
+        const auto& windows = mac->windowServer().orderedWindows();
+        return std::ranges::any_of(
+            windows, [](const sim::SimWindow* window) { return window->identifier() == "com.quillfen.Barlo.welcome"; });
     }
 
     VirtualRunLoop& loop() { return *mac->virtualRunLoop(); }
@@ -95,7 +109,9 @@ protected:
     // Where start-up stood at each hiding notification.
     std::vector<std::string> hidingChanges;
     Subscription notifications;
+    // The welcome window as the window server lists it.
     Subscription welcomeGuide;
+    bool welcomeWasShown = false;
     std::vector<Subscription> requests;
 };
 

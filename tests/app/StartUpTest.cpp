@@ -46,7 +46,7 @@ TEST_F(StartUpTest, AnInstallationThatCalibratedBeforeShowsNoGuideAndStoresNothi
     launchAndSettle();
 
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(defaults().objectForKey(AppDelegate::welcomeShownKey));
+    EXPECT_FALSE(defaults().objectForKey(welcomeShownKey));
 }
 
 TEST_F(StartUpTest, ACommandThatArrivedBeforeStartUpRunsOnceTheControllerIsConnectedBeforeTheUpdaterStarts) {
@@ -156,12 +156,14 @@ TEST_F(StartUpTest, CheckingForUpdatesBringsBarloForwardFirst) {
 
 TEST_F(StartUpTest, TheDividerMenuChecksForUpdatesThroughTheUpdater) {
     launchAndSettle();
+    const int activations = services().application().activations(); // the welcome guide's, at a first launch
     openDividerMenu();
     ASSERT_TRUE(mac->menus().chooseMenuItem("Check for Updates…"));
     loop().runUntilIdle();
 
     EXPECT_EQ(mac->softwareUpdater().checks(), 1);
-    EXPECT_EQ(services().application().activations(), 1) << "Barlo came forward for the framework's windows";
+    EXPECT_EQ(services().application().activations(), activations + 1)
+        << "Barlo came forward for the framework's windows";
 }
 
 TEST_F(StartUpTest, QuitBarloInTheDividerMenuEndsTheProcess) {

@@ -14,6 +14,7 @@
 #include "platform/sim/presets/LaptopPreset.h"
 #include "settings/Hotkey.h"
 #include "support/CollapseSettles.h"
+#include "support/RanBefore.h"
 #include "support/SimMacFixture.h"
 
 #include <QAbstractEventDispatcher>
@@ -79,7 +80,8 @@ protected:
     DesktopWindowTest() {
         sim::installLaptopPreset(*mac);
         mac->accessibility().setTrusted(true);
-        // Started through its entry, as the desktop starts it.
+        // Started through its entry, as the desktop starts it, where it ran before.
+        testing::markBarloRanBefore(*mac);
         running.launch(*mac);
         window = std::make_unique<DesktopWindow>(*mac, running);
         window->show();

@@ -4,6 +4,7 @@
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
+#include "support/RanBefore.h"
 #include "support/SimMacFixture.h"
 
 #include <QAbstractItemView>
@@ -29,13 +30,14 @@ constexpr std::uint16_t keyBackspace = 51;
 constexpr std::uint16_t keyEscape = 53;
 constexpr std::uint16_t keyDown = 125;
 
-// Barlo launched on the bare machine, trusted, its section collapsed, with
+// Barlo launched on the bare machine where it ran before, trusted, its section collapsed, with
 // other apps' items left of the divider; another app is frontmost.
 class SearchPanelTest : public SimMacFixture {
 protected:
     SearchPanelTest() {
         sim::installBarePreset(*mac);
         mac->accessibility().setTrusted(true);
+        markBarloRanBefore(*mac);
         running.launch(*mac);
         loop().fastForwardBy(seconds(5));
     }

@@ -5,7 +5,9 @@
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "settings/views/SettingsWindowController.h"
+#include "support/RanBefore.h"
 #include "support/SimMacFixture.h"
+#include "support/WidgetText.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,7 +21,7 @@
 
 namespace barlo::testing {
 
-// Barlo launched on the bare machine; the settings window is opened the way
+// Barlo launched on the bare machine, where it ran before; the settings window is opened the way
 // the divider menu opens it. Controls are found by their words, as a person
 // finds them, and clicked through the machine's input.
 class SettingsWindowFixture : public SimMacFixture {
@@ -29,6 +31,7 @@ protected:
     explicit SettingsWindowFixture(bool trusted = true) {
         sim::installBarePreset(*mac);
         mac->accessibility().setTrusted(trusted);
+        markBarloRanBefore(*mac);
     }
 
     void launch() {
@@ -86,17 +89,6 @@ protected:
             }
         }
         FAIL() << "no pane " << title.toStdString();
-    }
-
-private:
-    static QString textOf(const QWidget& widget) {
-        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-            return button->text();
-        }
-        if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-            return label->text();
-        }
-        return {};
     }
 };
 

@@ -322,6 +322,62 @@ TEST_F(WindowsTest, ClosingTellsTheDelegateAndAReleasedWindowLeaves) {
     EXPECT_TRUE(kept->isVisible());
 }
 
+struct CloseButtonCase {
+    const char* name;
+    std::uint64_t style;
+    bool buttonHidden;
+    bool closes;
+};
+
+class CloseButton : public WindowsTest, public ::testing::WithParamInterface<CloseButtonCase> {};
+
+// A full-size content view puts a button of the content under the close
+// button: the click that closes never reaches it.
+TEST_P(CloseButton, ClosesAClosableWindowWhoseButtonShowsAndKeepsTheClickFromItsContent) {
+    const auto window = shownWindow({{200, 200}, {300, 200}}, GetParam().style);
+    window->setReleasedWhenClosed(false);
+    window->setStandardWindowButtonHidden(WindowButton::close, GetParam().buttonHidden);
+    CountingDelegate delegate;
+    window->setDelegate(&delegate);
+    auto* under = new QPushButton(window->contentContainer());
+    under->setGeometry(0, 0, 40, 40);
+    under->show();
+    int contentClicks = 0;
+    QObject::connect(under, &QPushButton::clicked, [&] { ++contentClicks; });
+
+    const auto& simWindow = dynamic_cast<const SimWindow&>(*window);
+    const Rect button{{window->frame().minX() + SimWindow::standardButtonInset,
+                       window->frame().maxY() - SimWindow::standardButtonInset - SimWindow::standardButtonSize},
+                      {SimWindow::standardButtonSize, SimWindow::standardButtonSize}};
+    EXPECT_EQ(simWindow.hasCloseButton(), GetParam().closes);
+    mac->user().click(userPoint({button.midX(), button.midY()}));
+    loop().runUntilIdle();
+
+    EXPECT_EQ(window->isVisible(), !GetParam().closes);
+    EXPECT_EQ(delegate.closing, GetParam().closes ? 1 : 0);
+    EXPECT_EQ(contentClicks, GetParam().closes ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CloseButton,
+                         ::testing::Values(CloseButtonCase{"closable", fullSize | WindowStyle::closable, false, true},
+                                           CloseButtonCase{"notClosable", fullSize, false, false},
+                                           CloseButtonCase{"buttonHidden", fullSize | WindowStyle::closable, true,
+                                                           false}),
+                         CaseName());
+
+TEST_F(WindowsTest, AReleaseAwayFromTheCloseButtonLeavesTheWindowOpen) {
+    const auto window = shownWindow({{200, 200}, {300, 200}}, fullSize | WindowStyle::closable);
+    const Point button =
+        userPoint({window->frame().minX() + SimWindow::standardButtonInset + SimWindow::standardButtonSize / 2,
+                   window->frame().maxY() - SimWindow::standardButtonInset - SimWindow::standardButtonSize / 2});
+    mac->user().moveTo(button);
+    mac->user().press(SimUser::Button::left);
+    mac->user().moveTo({button.x + 100, button.y + 100});
+    mac->user().release(SimUser::Button::left);
+    loop().runUntilIdle();
+    EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(WindowsTest, DeactivationHidesWhatHidesOnDeactivate) {
     const auto panel = windows().createPanel({{0, 0}, {10, 10}}, fullSize);
     const auto window = windows().createWindow({{20, 0}, {10, 10}}, fullSize);

@@ -2,6 +2,7 @@
 #include "discovery/views/MenuBarItemLabel.h"
 #include "hiding/MenuBarController.h"
 #include "notices/ToastPresenter.h"
+#include "onboarding/views/WelcomeWindowController.h"
 #include "platform/qt/SystemStyle.h"
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
@@ -222,6 +223,27 @@ public:
         throw std::runtime_error("not in the settings: " + words.toStdString());
     }
 
+    // A text of the welcome guide, which the first launch showed, on the
+    // step that has it: Continue is pressed until it shows.
+    Sample inWelcome(const QString& words) {
+        QWidget& host = *barlo().welcomeWindow().window().contentContainer();
+        for (int step = 0; step < 3; ++step) {
+            for (QLabel* label : host.findChildren<QLabel*>()) {
+                if (label->isVisibleTo(&host) && label->text() == words) {
+                    return {&host, window(), QRect(label->mapTo(&host, QPoint(0, 0)), label->size())};
+                }
+            }
+            for (QAbstractButton* button : host.findChildren<QAbstractButton*>()) {
+                if (button->isVisibleTo(&host) && button->text() == "Continue") {
+                    button->click();
+                    loop().runUntilIdle();
+                    break;
+                }
+            }
+        }
+        throw std::runtime_error("not in the guide: " + words.toStdString());
+    }
+
     // A text or control of a toast under the divider, by its words or accessible name.
     Sample inToast(const QString& words) {
         ToastPresenter& toasts = barlo().appDelegate().menuBarController()->toasts();
@@ -311,6 +333,17 @@ INSTANTIATE_TEST_SUITE_P(
                      return fixture.inSettings(SettingsPane::about,
                                                "Built with C++ and Qt 6 Widgets. Uses no private system interfaces.");
                  }},
+        PartCase{"welcomeTitle", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inWelcome("Welcome to Barlo"); }},
+        PartCase{"welcomeText", Level::secondary,
+                 [](AppearanceTest& fixture) {
+                     return fixture.inWelcome("Turn on the icons you rarely need. You can change this later in "
+                                              "Settings.");
+                 }},
+        PartCase{"welcomeStepCounter", Level::secondary,
+                 [](AppearanceTest& fixture) { return fixture.inWelcome("Step 1 of 3"); }},
+        PartCase{"welcomePanelText", Level::primary,
+                 [](AppearanceTest& fixture) { return fixture.inWelcome("Look for the divider in your menu bar."); }},
         PartCase{"settingsItemsRowTitle", Level::primary,
                  [](AppearanceTest& fixture) { return fixture.inSettings(SettingsPane::items, "Hidden"); }},
         PartCase{"settingsItemsScanning", Level::tertiary,

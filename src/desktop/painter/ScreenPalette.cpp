@@ -16,6 +16,10 @@ ScreenPalette ScreenPalette::of(Appearance appearance) {
                 .menuHighlight = system.selection,
                 .windowBackground = system.windowBackground,
                 .titleBar = QColor(224, 224, 224),
+                .closeButton = QColor(255, 95, 87),
+                .miniaturizeButton = QColor(254, 188, 46),
+                .zoomButton = QColor(40, 200, 64),
+                .inactiveButton = QColor(0, 0, 0, 40),
                 .expandedOverflow = QColor(0, 0, 0, 24)};
     }
     return {.desktopTop = QColor(28, 40, 72),
@@ -27,6 +31,10 @@ ScreenPalette ScreenPalette::of(Appearance appearance) {
             .menuHighlight = system.selection,
             .windowBackground = system.windowBackground,
             .titleBar = QColor(60, 60, 62),
+            .closeButton = QColor(255, 95, 87),
+            .miniaturizeButton = QColor(254, 188, 46),
+            .zoomButton = QColor(40, 200, 64),
+            .inactiveButton = QColor(255, 255, 255, 48),
             .expandedOverflow = QColor(255, 255, 255, 28)};
 }
 

@@ -18,6 +18,11 @@ struct ScreenPalette {
     QColor menuHighlight;
     QColor windowBackground;
     QColor titleBar;
+    // The title bar's standard buttons, and one that does nothing.
+    QColor closeButton;
+    QColor miniaturizeButton;
+    QColor zoomButton;
+    QColor inactiveButton;
     QColor expandedOverflow;
 
     static ScreenPalette of(Appearance appearance);

@@ -7,7 +7,9 @@
 #include <QPainterPath>
 #include <QWidget>
 
+#include <cstdint>
 #include <ranges>
+#include <utility>
 
 namespace barlo::desktop {
 
@@ -47,9 +49,30 @@ void WindowPainter::paintWindow(QPainter& painter, sim::SimWindow& window) const
         }
     }
     window.contentContainer()->render(&painter, content.topLeft().toPoint(), QRegion(), QWidget::DrawChildren);
+    paintStandardButtons(painter, window);
     painter.restore();
     painter.setPen(QColor(0, 0, 0, 60));
     painter.drawRoundedRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+}
+
+// Over the content: a full-size content view reaches under the title bar.
+void WindowPainter::paintStandardButtons(QPainter& painter, const sim::SimWindow& window) const {
+    const std::uint64_t style = window.styleMask();
+    const std::pair<WindowButton, QColor> buttons[] = {
+        {WindowButton::close, (style & WindowStyle::closable) ? palette_.closeButton : palette_.inactiveButton},
+        {WindowButton::miniaturize,
+         (style & WindowStyle::miniaturizable) ? palette_.miniaturizeButton : palette_.inactiveButton},
+        {WindowButton::zoom, (style & WindowStyle::resizable) ? palette_.zoomButton : palette_.inactiveButton},
+    };
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [button, colour] : buttons) {
+        if (const auto frame = window.standardButtonFrame(button)) {
+            const Rect shown = mac_.screens().flipped(*frame);
+            painter.setBrush(colour);
+            painter.drawEllipse(QRectF(shown.minX(), shown.minY(), shown.size.width, shown.size.height));
+        }
+    }
 }
 
 } // namespace barlo::desktop

@@ -12,8 +12,8 @@ class SimWindow;
 namespace barlo::desktop {
 
 // Barlo's visible windows and panels at their frames, back to front, each at
-// its opacity: the background, the title bar of a titled window and the
-// widgets of its content container.
+// its opacity: the background, the title bar of a titled window, the
+// widgets of its content container and the title bar's buttons.
 class WindowPainter {
 public:
     WindowPainter(sim::SimMac& mac, const ScreenPalette& palette) : mac_(mac), palette_(palette) {}
@@ -22,6 +22,7 @@ public:
 
 private:
     void paintWindow(QPainter& painter, sim::SimWindow& window) const;
+    void paintStandardButtons(QPainter& painter, const sim::SimWindow& window) const;
 
     sim::SimMac& mac_;
     const ScreenPalette& palette_;

@@ -1,6 +1,6 @@
 // Barlo's own process and state:
-//   barlo launch     starts Barlo on the machine; from then on a barlo:// URL or
-//                    a shortcut action starts it again whenever it does not run
+//   barlo launch     starts Barlo on the machine, as the user opens it; a
+//                    barlo:// URL or a shortcut action starts it too
 //   barlo quit       ends the running Barlo process
 //   barlo relaunch   ends it and starts a new process on the same machine and home
 //   print state      one line: isHidden=… showsAll=… divider=… alwaysHiddenDivider=… holdsShown=…
@@ -73,7 +73,6 @@ void barlo(ScriptContext& context, ScriptArguments& args) {
         if (session.barlo()) {
             throw ScriptFailure("Barlo already runs: use `barlo relaunch`");
         }
-        session.mac().setBarloLauncher([&session] { session.launchBarlo(); });
         session.launchBarlo();
         session.settle();
     } else if (verb == "quit" || verb == "relaunch") {

@@ -63,6 +63,9 @@ void ScriptSession::startMachine(const std::string& preset) {
     } else {
         sim::installLaptopPreset(*mac_);
     }
+    // Barlo is installed and has never run: the system starts it for a
+    // barlo:// URL or a shortcut action, as it would `barlo launch`.
+    mac_->setBarloLauncher([this] { launchBarlo(); });
     logMark_ = 0;
 }
 

@@ -225,6 +225,17 @@ ScriptTarget toastControl(sim::SimMac& mac, const std::string& text) {
     throw ScriptFailure("Barlo shows no toast");
 }
 
+// The close button in the title bar of the window with that title.
+ScriptTarget closeButton(sim::SimMac& mac, const std::string& title) {
+    for (sim::SimWindow* window : mac.windowServer().orderedWindows()) {
+        if (window->title() == title && window->hasCloseButton()) {
+            return {"the close button of \"" + title + "\"",
+                    mac.screens().flipped(*window->standardButtonFrame(WindowButton::close))};
+        }
+    }
+    throw ScriptFailure("Barlo shows no window \"" + title + "\" with a close button");
+}
+
 } // namespace
 
 ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
@@ -253,6 +264,9 @@ ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
     }
     if (kind == "control") {
         return control(mac, args.text("a control's text"));
+    }
+    if (kind == "close-button") {
+        return closeButton(mac, args.text("a window's title"));
     }
     if (kind == "toast") {
         return toastControl(mac, args.text("a control's text"));

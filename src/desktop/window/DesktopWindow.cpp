@@ -125,7 +125,9 @@ QWidget* DesktopWindow::controlStrip(const RunningBarlo& barlo) {
     keys->setWordWrap(true);
     auto* layout = new QVBoxLayout(strip);
     layout->addWidget(zoomRow(strip));
-    layout->addWidget(new BarloControls(mac_, barlo.controller(), strip));
+    auto* barloControls = new BarloControls(mac_, barlo.controller(), strip);
+    subscriptions_.push_back(barloControls->startOverRequested().connect([this] { startOverRequested_.emit(); }));
+    layout->addWidget(barloControls);
     layout->addWidget(apps_);
     layout->addWidget(system_);
     layout->addWidget(new AutomationControls(mac_, strip));

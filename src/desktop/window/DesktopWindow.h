@@ -33,6 +33,8 @@ public:
     DesktopWindow(sim::SimMac& mac, const RunningBarlo& barlo, QWidget* parent = nullptr);
 
     ScreenView& screen() { return *screen_; }
+    // The strip's "Start Over": whoever owns the machine makes a new one.
+    const Signal<>& startOverRequested() const { return startOverRequested_; }
 
 private:
     QSize preferredSize() const;
@@ -51,6 +53,7 @@ private:
     SavePanelControls* savePanels_ = nullptr;
     std::vector<Subscription> subscriptions_;
     bool refreshPending_ = false;
+    Signal<> startOverRequested_;
 };
 
 } // namespace barlo::desktop

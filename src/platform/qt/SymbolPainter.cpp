@@ -131,6 +131,184 @@ void arrowUpRightSquare(QPainter& painter, QRectF box, double stroke) {
     painter.drawPath(head);
 }
 
+void fill(QPainter& painter, const QPainterPath& path) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawPath(path);
+}
+
+// A cloud's outline: three bumps over a flat base.
+void cloud(QPainter& painter, QRectF box, double stroke) {
+    const QRectF area = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    const double base = area.bottom();
+    const double h = area.height();
+    QPainterPath shape;
+    for (const QRectF& bump : {QRectF(area.left(), base - h * 0.62, h * 0.62, h * 0.62),
+                               QRectF(area.left() + area.width() * 0.25, area.top(), h * 0.9, h * 0.9),
+                               QRectF(area.right() - h * 0.7, base - h * 0.7, h * 0.7, h * 0.7)}) {
+        QPainterPath circle;
+        circle.addEllipse(bump);
+        shape = shape.united(circle);
+    }
+    QPainterPath floor;
+    floor.addRect(QRectF(area.left() + h * 0.31, base - h * 0.35, area.width() - h * 0.66, h * 0.35));
+    painter.strokePath(shape.united(floor), roundPen(stroke));
+}
+
+// Two beamed eighth notes.
+void musicNote(QPainter& painter, QRectF box, double stroke) {
+    const double head = box.width() * 0.36;
+    const QPointF left(box.left() + head / 2, box.bottom() - head * 0.45);
+    const QPointF right(box.right() - head / 2, box.bottom() - head * 0.7);
+    QPainterPath heads;
+    heads.addEllipse(left, head / 2, head * 0.4);
+    heads.addEllipse(right, head / 2, head * 0.4);
+    fill(painter, heads);
+    painter.setPen(roundPen(stroke));
+    painter.drawLine(QPointF(left.x() + head / 2 - stroke / 2, left.y()),
+                     QPointF(left.x() + head / 2 - stroke / 2, box.top() + box.height() * 0.2));
+    painter.drawLine(QPointF(right.x() + head / 2 - stroke / 2, right.y()),
+                     QPointF(right.x() + head / 2 - stroke / 2, box.top() + stroke / 2));
+    painter.setPen(QPen(Qt::black, stroke * 1.8, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(left.x() + head / 2 - stroke, box.top() + box.height() * 0.2),
+                     QPointF(right.x() + head / 2, box.top() + stroke / 2));
+}
+
+// A lightning bolt lying on its side.
+void boltHorizontal(QPainter& painter, QRectF box, double) {
+    QPainterPath bolt;
+    bolt.moveTo(box.left(), box.center().y() + box.height() * 0.1);
+    bolt.lineTo(box.left() + box.width() * 0.55, box.top());
+    bolt.lineTo(box.left() + box.width() * 0.5, box.center().y() - box.height() * 0.08);
+    bolt.lineTo(box.right(), box.center().y() - box.height() * 0.1);
+    bolt.lineTo(box.left() + box.width() * 0.45, box.bottom());
+    bolt.lineTo(box.left() + box.width() * 0.5, box.center().y() + box.height() * 0.08);
+    bolt.closeSubpath();
+    fill(painter, bolt);
+}
+
+// A paper clip: nested loops, standing slanted.
+void paperclip(QPainter& painter, QRectF box, double stroke) {
+    painter.save();
+    painter.translate(box.center());
+    painter.rotate(40);
+    const double w = box.width() * 0.42;
+    const double h = box.height() * 1.05;
+    QPainterPath clip;
+    clip.moveTo(w * 0.25, h * 0.15);
+    clip.lineTo(w * 0.25, -h * 0.3);
+    clip.arcTo(QRectF(-w * 0.25, -h * 0.3 - w * 0.25, w * 0.5, w * 0.5), 0, 180);
+    clip.lineTo(-w * 0.25, h * 0.3);
+    clip.arcTo(QRectF(-w * 0.5, h * 0.3 - w * 0.5, w, w), 0, -180);
+    clip.lineTo(w * 0.5, -h * 0.35);
+    painter.strokePath(clip, roundPen(stroke));
+    painter.restore();
+}
+
+// Three arcs over a dot, fanning upwards.
+void wifi(QPainter& painter, QRectF box, double stroke) {
+    const QPointF base(box.center().x(), box.bottom() - stroke);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(base, stroke * 1.1, stroke * 1.1);
+    painter.setPen(roundPen(stroke * 1.2));
+    painter.setBrush(Qt::NoBrush);
+    for (int arc = 1; arc <= 3; ++arc) {
+        const double radius = (box.height() - stroke) * arc / 3.2;
+        painter.drawArc(QRectF(base.x() - radius, base.y() - radius, radius * 2, radius * 2), 45 * 16, 90 * 16);
+    }
+}
+
+// A battery three quarters full, with its terminal on the right.
+void battery75(QPainter& painter, QRectF box, double stroke) {
+    const double terminal = box.width() * 0.08;
+    const QRectF body = box.adjusted(stroke / 2, box.height() * 0.2, -terminal - stroke, -box.height() * 0.2);
+    painter.setPen(roundPen(stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(body, stroke * 1.8, stroke * 1.8);
+    const QRectF inside = body.adjusted(stroke * 1.5, stroke * 1.5, -stroke * 1.5, -stroke * 1.5);
+    painter.fillRect(QRectF(inside.topLeft(), QSizeF(inside.width() * 0.75, inside.height())), Qt::black);
+    painter.fillRect(
+        QRectF(body.right() + stroke, body.center().y() - body.height() * 0.2, terminal, body.height() * 0.4),
+        Qt::black);
+}
+
+// An open hand, palm out: four fingers and a thumb over the palm.
+QPainterPath hand(QRectF box) {
+    QPainterPath palm;
+    const double finger = box.width() * 0.17;
+    const QRectF base(box.left() + box.width() * 0.12, box.top() + box.height() * 0.45, box.width() * 0.76,
+                      box.height() * 0.55);
+    palm.addRoundedRect(base, base.width() * 0.35, base.width() * 0.35);
+    const double tops[] = {0.12, 0.02, 0.06, 0.2};
+    for (int i = 0; i < 4; ++i) {
+        const double x = base.left() + i * (base.width() - finger) / 3;
+        const double top = box.top() + box.height() * tops[i];
+        QPainterPath digit;
+        digit.addRoundedRect(QRectF(x, top, finger, base.center().y() - top), finger / 2, finger / 2);
+        palm = palm.united(digit);
+    }
+    QPainterPath thumb;
+    thumb.addRoundedRect(QRectF(box.left(), box.top() + box.height() * 0.4, finger * 1.1, box.height() * 0.38),
+                         finger / 2, finger / 2);
+    QTransform tilt;
+    tilt.translate(box.left() + finger, box.top() + box.height() * 0.75);
+    tilt.rotate(-28);
+    tilt.translate(-box.left() - finger, -box.top() - box.height() * 0.75);
+    return palm.united(tilt.map(thumb));
+}
+
+// A pointing hand with a stroke drawn beside it.
+void handDraw(QPainter& painter, QRectF box, double stroke) {
+    const QRectF area = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    painter.strokePath(hand(QRectF(area.left() + area.width() * 0.3, area.top(), area.width() * 0.7, area.height())),
+                       roundPen(stroke));
+    QPainterPath squiggle;
+    squiggle.moveTo(area.left(), area.bottom() - area.height() * 0.1);
+    squiggle.cubicTo(area.left() + area.width() * 0.1, area.top() + area.height() * 0.3,
+                     area.left() + area.width() * 0.25, area.bottom(), area.left() + area.width() * 0.3,
+                     area.top() + area.height() * 0.45);
+    painter.strokePath(squiggle, roundPen(stroke));
+}
+
+// A filled circle with a check mark cut out of it.
+void checkmarkCircleFill(QPainter& painter, QRectF box, double stroke) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(box);
+    QPainterPath check;
+    check.moveTo(box.left() + box.width() * 0.28, box.top() + box.height() * 0.52);
+    check.lineTo(box.left() + box.width() * 0.44, box.top() + box.height() * 0.68);
+    check.lineTo(box.left() + box.width() * 0.72, box.top() + box.height() * 0.34);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.strokePath(check, roundPen(stroke * 1.4));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+// The arrow pointer, with the rays of a click at its tip.
+void cursorarrowClick(QPainter& painter, QRectF box, double stroke) {
+    const QPointF tip(box.left() + box.width() * 0.38, box.top() + box.height() * 0.38);
+    const double size = box.width() * 0.58;
+    QPainterPath arrow;
+    arrow.moveTo(tip);
+    arrow.lineTo(tip.x(), tip.y() + size);
+    arrow.lineTo(tip.x() + size * 0.28, tip.y() + size * 0.72);
+    arrow.lineTo(tip.x() + size * 0.48, tip.y() + size);
+    arrow.lineTo(tip.x() + size * 0.6, tip.y() + size * 0.92);
+    arrow.lineTo(tip.x() + size * 0.42, tip.y() + size * 0.64);
+    arrow.lineTo(tip.x() + size * 0.72, tip.y() + size * 0.64);
+    arrow.closeSubpath();
+    painter.strokePath(arrow, roundPen(stroke));
+    painter.setPen(roundPen(stroke));
+    const double ray = box.width() * 0.16;
+    painter.drawLine(QPointF(tip.x(), tip.y() - stroke * 2), QPointF(tip.x(), tip.y() - stroke * 2 - ray));
+    painter.drawLine(QPointF(tip.x() - stroke * 2, tip.y()), QPointF(tip.x() - stroke * 2 - ray, tip.y()));
+    painter.drawLine(QPointF(tip.x() - stroke * 1.5, tip.y() - stroke * 1.5),
+                     QPointF(tip.x() - stroke * 1.5 - ray * 0.75, tip.y() - stroke * 1.5 - ray * 0.75));
+    painter.drawLine(QPointF(tip.x() + stroke * 1.5, tip.y() - stroke * 1.5),
+                     QPointF(tip.x() + stroke * 1.5 + ray * 0.75, tip.y() - stroke * 1.5 - ray * 0.75));
+}
+
 // An arrow from the bottom left to the top right, or to the bottom right.
 void diagonalArrow(QPainter& painter, QRectF box, double stroke, bool up) {
     const QRectF inner = box.adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
@@ -226,6 +404,15 @@ const std::map<std::string, Shape>& shapes() {
         {"keyboard", {1.35, 0.9, keyboard}},
         {"info.circle", {1.05, 1.05, infoCircle}},
         {"arrow.up.right.square", {1.0, 1.0, arrowUpRightSquare}},
+        {"cloud", {1.25, 0.85, cloud}},
+        {"music.note", {0.85, 1.0, musicNote}},
+        {"bolt.horizontal", {1.3, 0.75, boltHorizontal}},
+        {"paperclip", {0.85, 1.05, paperclip}},
+        {"wifi", {1.2, 0.9, wifi}},
+        {"battery.75percent", {1.6, 0.9, battery75}},
+        {"hand.draw", {1.2, 1.05, handDraw}},
+        {"checkmark.circle.fill", {1.0, 1.0, checkmarkCircleFill}},
+        {"cursorarrow.click", {1.05, 1.05, cursorarrowClick}},
         {"arrow.up.right",
          {0.8, 0.8, [](QPainter& p, QRectF box, double stroke) { diagonalArrow(p, box, stroke, true); }}},
         {"arrow.down.right",

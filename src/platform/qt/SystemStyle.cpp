@@ -28,7 +28,8 @@ const SystemColours light{.primaryLabel = black(217),
                           .controlBackground = QColor(255, 255, 255),
                           .windowBackground = QColor(236, 236, 236),
                           .red = QColor(255, 59, 48),
-                          .orange = QColor(255, 149, 0),
+                          .green = QColor(40, 167, 69),
+                          .orange = QColor(232, 123, 0),
                           .menuBar = QColor(246, 246, 246, 220),
                           .menuBarLabel = black(217)};
 
@@ -46,6 +47,7 @@ const SystemColours dark{.primaryLabel = white(217),
                          .controlBackground = QColor(30, 30, 30),
                          .windowBackground = QColor(50, 50, 50),
                          .red = QColor(255, 69, 58),
+                         .green = QColor(48, 209, 88),
                          .orange = QColor(255, 159, 10),
                          .menuBar = QColor(36, 36, 38, 220),
                          .menuBarLabel = white(217)};
@@ -87,6 +89,7 @@ Appearance appearanceOf(const QWidget& widget) {
 const SystemColours& coloursOf(const QWidget& widget) { return colours(appearanceOf(widget)); }
 
 QFont body() { return sized(13); }
+QFont largeTitle() { return sized(26); }
 QFont headline() {
     QFont font = sized(13);
     font.setWeight(QFont::DemiBold);

@@ -30,6 +30,8 @@ struct SystemColours {
     QColor windowBackground;
     // A failure the user should notice.
     QColor red;
+    // Something went well.
+    QColor green;
     // A warning that something did not work out.
     QColor orange;
     // The menu bar, and its titles and glyphs.
@@ -50,6 +52,7 @@ Appearance appearanceOf(const QWidget& widget);
 const SystemColours& coloursOf(const QWidget& widget);
 
 QFont body();
+QFont largeTitle();
 QFont headline();
 QFont callout();
 QFont title1();

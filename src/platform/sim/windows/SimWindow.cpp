@@ -41,6 +41,19 @@ void SimWindow::sizeToFitContent() {
     setFrame({{frame_.minX(), frame_.maxY() - size.height}, size});
 }
 
+std::optional<Rect> SimWindow::standardButtonFrame(WindowButton button) const {
+    if ((styleMask_ & WindowStyle::titled) == 0 || isStandardWindowButtonHidden(button)) {
+        return std::nullopt;
+    }
+    const double left = frame_.minX() + standardButtonInset + static_cast<int>(button) * standardButtonSpacing;
+    const double bottom = frame_.maxY() - standardButtonInset - standardButtonSize;
+    return Rect{{left, bottom}, {standardButtonSize, standardButtonSize}};
+}
+
+bool SimWindow::hasCloseButton() const {
+    return (styleMask_ & WindowStyle::closable) != 0 && standardButtonFrame(WindowButton::close).has_value();
+}
+
 void SimWindow::center() {
     const auto screen = server_ ? server_->screens().mainScreen() : std::nullopt;
     if (!screen) {

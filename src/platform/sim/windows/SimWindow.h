@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -38,6 +39,11 @@ class SimWindowServer;
 //   every frame change is saved under it.
 // - Only titled windows can become key; a click on a window activates Barlo
 //   unless it is a non-activating panel.
+// - A titled window shows its standard buttons at the left of its title bar,
+//   12-point circles 8 points in from the left and the top, 20 points apart:
+//   close, miniaturize, zoom. A click on the close button of a closable
+//   window whose close button is not hidden closes it, as performClose:
+//   does; the widgets under it never see the click.
 // - `close` tells the delegate windowWillClose and orders the window out. A
 //   window released when closed leaves the window server for good: it is no
 //   longer listed and ordering it does nothing. So does every window of a
@@ -45,6 +51,9 @@ class SimWindowServer;
 class SimWindow final : public Window {
 public:
     static constexpr double titleBarHeight = 28;
+    static constexpr double standardButtonSize = 12;
+    static constexpr double standardButtonInset = 8;
+    static constexpr double standardButtonSpacing = 20;
 
     SimWindow(SimWindowServer& server, int id, pid_t pid, Rect contentRect, std::uint64_t styleMask, bool panel);
     ~SimWindow() override;
@@ -99,6 +108,11 @@ public:
     bool isReleasedWhenClosed() const { return releasedWhenClosed_; }
     bool hidesOnDeactivate() const { return hidesOnDeactivate_; }
     WindowDelegate* delegate() const { return delegate_; }
+    // Where the title bar shows `button`, in screen space; absent for a window
+    // without a title bar or with the button hidden.
+    std::optional<Rect> standardButtonFrame(WindowButton button) const;
+    // The close button works: the window is closable and the button shown.
+    bool hasCloseButton() const;
     bool canBecomeKey() const { return (styleMask_ & WindowStyle::titled) != 0; }
     bool activatesOnClick() const { return !panel_ || (styleMask_ & WindowStyle::nonactivatingPanel) == 0; }
     // Still in the window server.

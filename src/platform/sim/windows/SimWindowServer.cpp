@@ -62,10 +62,33 @@ void SimWindowServer::mouse(const InputEvent& event, SimWindow& window) {
         }
         makeKey(window);
     }
+    if (closeButtonTakes(event, window)) {
+        return;
+    }
     // Activation or a delegate may have taken the window away.
     if (SimWindow* still = find(id)) {
         widgets_.mouse(event, *still->contentContainer(), still->contentPoint(screens_.flipped(event.location)));
     }
+}
+
+// The press on the close button and what follows it, up to the release
+// that closes the window when it is still over the button.
+bool SimWindowServer::closeButtonTakes(const InputEvent& event, SimWindow& window) {
+    const auto button = window.standardButtonFrame(WindowButton::close);
+    const bool over = window.hasCloseButton() && button->contains(screens_.flipped(event.location));
+    if (isMouseDown(event.type)) {
+        closePressed_ = over ? window.id() : 0;
+    }
+    if (closePressed_ != window.id()) {
+        return false;
+    }
+    if (isMouseUp(event.type)) {
+        closePressed_ = 0;
+        if (over) {
+            window.close();
+        }
+    }
+    return true;
 }
 
 void SimWindowServer::key(const InputEvent& event, SimWindow& window) {

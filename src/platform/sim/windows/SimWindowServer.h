@@ -41,7 +41,8 @@ namespace barlo::sim {
 //   visible windows that hide on deactivation; activating brings them back.
 // - A click goes to the frontmost visible window under the pointer whose
 //   alpha is above 0 (a transparent window lets clicks through); the window
-//   becomes key and the click reaches its widgets (see WidgetInput). Key
+//   becomes key and the click reaches its widgets (see WidgetInput), or its
+//   close button (see SimWindow). Key
 //   events go to the key window's widgets; key equivalents go to the main
 //   menu first (see KeyEquivalents).
 // - Autosaved frames are remembered by name as long as the machine runs,
@@ -93,6 +94,9 @@ public:
     const SimAppearance& appearance() const { return appearance_; }
 
 private:
+    // A click on the close button closes the window; true while it takes the
+    // mouse events, which then reach no widget.
+    bool closeButtonTakes(const InputEvent& event, SimWindow& window);
     void resignKey();
     void deactivate();
     void publishKeyFrame();
@@ -106,6 +110,8 @@ private:
     SimWindow* key_ = nullptr;
     pid_t active_ = 0;
     std::vector<SimWindow*> hiddenByDeactivation_;
+    // The window whose close button the held mouse button pressed, or 0.
+    int closePressed_ = 0;
     std::map<std::string, Rect> savedFrames_;
     int nextId_ = 1;
     Signal<> changed_;
