@@ -74,6 +74,8 @@ public:
     int run() {
         std::cout << "soak: seed " << options_.seed << ", " << options_.steps << " steps" << std::endl;
         apply("machine laptop");
+        // A returning user: the welcome guide's own scans would hold the section.
+        apply("defaults write com.quillfen.Barlo welcomeShown -bool true");
         apply("barlo launch");
         for (step_ = 1; step_ <= options_.steps; ++step_) {
             std::string line = actions_.next();
