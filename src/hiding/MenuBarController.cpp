@@ -34,8 +34,7 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
       itemOpening_(*this, revealPolicy_, platform), diagnostics_(platform, separatorItem_, ownApplicationElement),
       dividerMenu_(*this, static_cast<DividerCommands&>(*this), {itemIndex_, itemOpening_, diagnostics_}, platform,
                    preferences),
-      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform),
-      toasts_(platform, std::move(toastViews)),
+      overflowWatch_(*this, dividerMenu_, collapseSequence_, platform), toasts_(platform, std::move(toastViews)),
       newItemNotice_(platform, preferences, toasts_, static_cast<ItemMoverSource&>(*this)) {
     configureDivider();
     connectTriggers();
