@@ -4,8 +4,8 @@
 #include "onboarding/views/FilledPanel.h"
 #include "onboarding/views/GuideSymbol.h"
 #include "onboarding/views/GuideText.h"
-#include "onboarding/views/ProgressSpinner.h"
 #include "platform/qt/SystemStyle.h"
+#include "settings/views/Spinner.h"
 #include "settings/views/ToggleSwitch.h"
 
 #include <QFrame>
@@ -102,7 +102,7 @@ void WelcomeItemList::showItems() {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(spacing);
         if (!hasScanned_) {
-            row->addWidget(new ProgressSpinner(message));
+            row->addWidget(new Spinner(message));
         }
         row->addWidget(new GuideText(hasScanned_ ? noItemsMessage : scanningMessage, SystemStyle::body(),
                                      GuideColour::secondary, message),
