@@ -85,7 +85,8 @@ private:
 
 class CountingStatusItem final : public StatusItem {
 public:
-    CountingStatusItem(std::shared_ptr<StatusItem> wrapped, Counts& counts) : real(std::move(wrapped)), counts_(counts) {}
+    CountingStatusItem(std::shared_ptr<StatusItem> wrapped, Counts& counts)
+        : real(std::move(wrapped)), counts_(counts) {}
 
     double length() const override { return real->length(); }
     void setLength(double length) override {
@@ -120,11 +121,31 @@ private:
 };
 
 Platform counting(const Platform& p, Accessibility& accessibility, StatusBar& statusBar) {
-    return Platform{p.runLoop,     p.background,     p.standardUserDefaults, p.globalPreferences, p.loginItems,
-                    p.defaultCenter, p.log,          p.bundle,               p.application,       p.workspace,
-                    p.screens,     statusBar,        p.windows,              p.menus,             p.eventMonitors,
-                    p.quartzEvents, accessibility,   p.hotkeys,              p.keyboardLayout,    p.powerSources,
-                    p.network,     p.modal,          p.files,                p.shortcuts,         p.updater};
+    return Platform{p.runLoop,
+                    p.background,
+                    p.standardUserDefaults,
+                    p.globalPreferences,
+                    p.loginItems,
+                    p.defaultCenter,
+                    p.log,
+                    p.bundle,
+                    p.application,
+                    p.workspace,
+                    p.screens,
+                    statusBar,
+                    p.windows,
+                    p.menus,
+                    p.eventMonitors,
+                    p.quartzEvents,
+                    accessibility,
+                    p.hotkeys,
+                    p.keyboardLayout,
+                    p.powerSources,
+                    p.network,
+                    p.modal,
+                    p.files,
+                    p.shortcuts,
+                    p.updater};
 }
 
 // The laptop preset with a width stored by a first collapse; shown again and
@@ -178,7 +199,7 @@ void CollapseWithAStoredWidth(benchmark::State& state) {
         return;
     }
     barlo.counts.reset();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         barlo.controller().hide();
         barlo.loop().fastForwardBy(collapseSettle);
     }

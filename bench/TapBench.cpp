@@ -46,7 +46,7 @@ constexpr InputEvent awayFromTheButton{.type = EventType::leftMouseDown, .locati
 
 void measure(benchmark::State& state, sim::SimEventTap& tap) {
     const std::size_t before = allocationCount.load(std::memory_order_relaxed);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         EventTap::Verdict verdict = tap.visit(awayFromTheButton, false);
         benchmark::DoNotOptimize(verdict);
     }
