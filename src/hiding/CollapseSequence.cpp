@@ -100,10 +100,25 @@ Task<double> CollapseSequence::computeHiddenWidth(WeakPtr<CollapseSequence> sequ
     co_return self->storeCalibrated(search.result().value_or(self->divider_.shownDividerLength()), key);
 }
 
+Task<std::optional<Rect>> CollapseSequence::readingAgain(WeakPtr<CollapseSequence> sequence) {
+    for (;;) {
+        auto pause = sleepFor(unreadableRecheck);
+        co_await pause;
+        CollapseSequence* self = stillCollapsing(sequence);
+        if (!self) {
+            co_return std::nullopt;
+        }
+        if (auto frame = self->divider_.dividerFrame()) {
+            co_return frame;
+        }
+    }
+}
+
 Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
     auto computing = computeHiddenWidth(sequence);
     double width = co_await computing;
-    for (int attempt = 0;; ++attempt) {
+    Attempt attempt = Attempt::first;
+    for (;;) {
         if (CollapseSequence* self = sequence.get()) {
             self->divider_.setDividerLength(width);
         } else {
@@ -111,25 +126,39 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
         }
         auto settle = sleepFor(collapseSettle);
         co_await settle;
-        CollapseSequence* self = sequence.get();
-        if (!self || !self->divider_.isCollapsed()) {
+        CollapseSequence* self = stillCollapsing(sequence);
+        if (!self) {
             co_return;
         }
-        const auto frame = self->divider_.dividerFrame();
+        std::optional<Rect> frame = self->divider_.dividerFrame();
         if (!frame) {
             // Without a reading nothing can be judged: the width that worked
-            // before stays, and stays stored.
+            // before stays, and stays stored, until the divider can be read.
             self->log_.error("cannot read own separator frame; hidden width %{public}f not verified", width);
-            co_return;
+            auto waiting = readingAgain(sequence);
+            const std::optional<Rect> regained = co_await waiting;
+            if (!regained || !(self = stillCollapsing(sequence))) {
+                co_return;
+            }
+            if (self->calibration_.width(self->currentDisplayKey()) != width) {
+                // Not the stored width but the fallback, which may leave icons on screen.
+                auto calibrating = computeHiddenWidth(sequence);
+                width = co_await calibrating;
+                attempt = Attempt::recalibrated;
+                continue;
+            }
+            frame = regained;
         }
         if (self->honours(frame, width)) {
             self->log_.info("hidden: separator width %{public}f", width);
             co_return;
         }
-        if (attempt == 0) {
+        if (attempt == Attempt::first) {
             self->log_.error("hidden width %{public}f rejected; retrying once", width);
-        } else if (attempt == 1) {
+            attempt = Attempt::retried;
+        } else if (attempt == Attempt::retried) {
             self->log_.error("hidden width %{public}f rejected again; recalibrating", width);
+            attempt = Attempt::recalibrated;
             // The menu bar narrowed the divider to the room it has, which
             // keeps everything left of it out: that room is the new width. A
             // calibration from the shown length would put the icons back on

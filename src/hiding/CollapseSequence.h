@@ -18,6 +18,9 @@ namespace barlo {
 inline constexpr Duration calibrationStartSettle = seconds(0.15);
 inline constexpr Duration candidateSettle = seconds(0.2);
 inline constexpr Duration collapseSettle = seconds(0.1);
+// How often a collapse that cannot read its divider looks again: the
+// accessibility permission may come back.
+inline constexpr Duration unreadableRecheck = seconds(2);
 
 // Gives the divider the width that pushes the icons left of it out of the
 // menu bar, found by experiment and remembered per screen arrangement.
@@ -29,7 +32,9 @@ public:
 
     // Collapses the hidden section: sets the divider to the hidden width and
     // verifies through accessibility that the menu bar honoured it, retrying
-    // once, then recalibrating, then giving up.
+    // once, then recalibrating, then giving up. A divider it cannot read
+    // keeps its width until it can: then a stored width is verified and the
+    // fallback, never stored, calibrated.
     static Task<> collapse(WeakPtr<CollapseSequence> sequence);
     // The stored width of the current screen arrangement, or a new
     // calibration: the widest width the menu bar honours, stored.
@@ -43,6 +48,9 @@ public:
     WeakPtr<CollapseSequence> weakPtr() const { return weak_.getWeakPtr(); }
 
 private:
+    // How far a collapse has gone with widths the menu bar rejected.
+    enum class Attempt { first, retried, recalibrated };
+
     std::string currentDisplayKey() const;
     double mainScreenWidth() const;
     // The width of the primary screen, which carries the menu bar.
@@ -57,6 +65,9 @@ private:
     double storeCalibrated(double width, const std::string& key) const;
     // Alive, still collapsed and not held open.
     static CollapseSequence* stillCollapsing(const WeakPtr<CollapseSequence>& sequence);
+    // The divider's frame once it can be read again, looked for every
+    // unreadableRecheck; nothing when the section stops being collapsed.
+    static Task<std::optional<Rect>> readingAgain(WeakPtr<CollapseSequence> sequence);
 
     Platform& platform_;
     CalibrationStore& calibration_;
