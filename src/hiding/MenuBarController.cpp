@@ -257,13 +257,6 @@ Task<std::unique_ptr<SectionHold>> MenuBarController::holdShown() { return holdi
 MenuBarItemMover& MenuBarController::itemMover() {
     if (!itemMover_) {
         itemMover_ = std::make_unique<MenuBarItemMover>(platform_, itemArrangementStore_, *this, itemIndex_);
-        // An icon moved into the hidden section may fit beside a collapsed
-        // width that hid everything before: the watch checks at once.
-        observations_.push_back(itemMover_->moveEnded().connect([this](const MenuBarItemMover::Move& move) {
-            if (move.toHidden) {
-                overflowWatch_.itemMoveDidEnd();
-            }
-        }));
     }
     return *itemMover_;
 }

@@ -155,11 +155,6 @@ void OverflowWatch::startOverflowWatch() {
     overflowWatchTask_ = spawn(platform_.runLoop, watch(weak_.getWeakPtr()));
 }
 
-void OverflowWatch::itemMoveDidEnd() {
-    widthCheckPending_ = true;
-    startOverflowWatch();
-}
-
 Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
     std::optional<MonotonicInstant> lastRefresh;
     for (;;) {
@@ -167,7 +162,6 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!watch) {
             co_return;
         }
-        const bool inBurst = watch->cadence_.inBurst(watch->platform_.runLoop.monotonicNow());
         auto pause = sleepFor(watch->cadence_.interval(watch->platform_.runLoop.monotonicNow()));
         co_await pause;
         watch = self.get();
@@ -185,7 +179,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
             }
             request.refreshOverflowButton = MenuBarAccessibility(watch->platform_).isTrusted();
         }
-        const bool checksWidth = title && watch->widthCheckDue(inBurst);
+        const bool checksWidth = title && watch->widthCheckDue();
         if (checksWidth) {
             request.probeLeftOfDivider = true;
             request.statusItemSpacing = watch->statusItemSpacing();
@@ -218,11 +212,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
             watch->reveal();
             co_return;
         }
-        if (!checksWidth || !watch->widthCheckDue(inBurst)) {
-            continue;
-        }
-        watch->widthCheckPending_ = false;
-        if (!found.iconLeftOfDivider) {
+        if (!checksWidth || !watch->widthCheckDue() || !found.iconLeftOfDivider) {
             continue;
         }
         auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr());
@@ -273,11 +263,10 @@ bool OverflowWatch::overflowExpanded(const Rect& divider) {
     return divider.minX() < hiddenSeparatorFrame_->minX() - expandedOverflowShift;
 }
 
-// On each slow pass, and on the next pass after an item was moved, unless a
-// collapse is still settling its own width.
-bool OverflowWatch::widthCheckDue(bool inBurst) const {
-    return (!inBurst || widthCheckPending_) && section_.state().isHidden && !section_.isCollapsing();
-}
+// On every pass, the burst's too: an icon ⌘-dragged in by hand, or room
+// freed while shown, is pushed out within a pass of the collapse or the
+// drag's click; but not while a collapse is still settling its own width.
+bool OverflowWatch::widthCheckDue() const { return section_.state().isHidden && !section_.isCollapsing(); }
 
 // The gap left of each status item, as apps read it at their launch.
 double OverflowWatch::statusItemSpacing() const {

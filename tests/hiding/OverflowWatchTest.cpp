@@ -183,6 +183,49 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
     EXPECT_FALSE(revealed());
 }
 
+// An icon the user ⌘-drags into the hidden section by hand stands where the
+// collapsed width had left room for it; nothing tells Barlo of the drop.
+struct HandDragCase {
+    const char* name;
+    bool whileShown;
+};
+
+class HandDraggedIcons : public OverflowWatchFixture, public ::testing::WithParamInterface<HandDragCase> {};
+
+TEST_P(HandDraggedIcons, AreOutOfViewWithinASecondOfTheCollapse) {
+    constexpr Duration outOfViewWithin = seconds(1);
+    mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
+                           {{.title = "Moved", .length = 22}});
+    MenuBarController& c = collapseWithHiddenIcons();
+    const int moved = itemsOf("com.example.moved").front();
+    if (GetParam().whileShown) {
+        c.toggle();
+    }
+    const Rect divider = frameOf(c.separatorItem());
+    mac->user().commandDrag(mac->menuBar().statusArea().placement(moved)->frame.center(),
+                            {divider.minX() + 2, divider.midY()});
+    loop().runUntilIdle();
+    const std::vector<int> order = mac->menuBar().statusArea().order();
+    ASSERT_LT(std::ranges::find(order, moved), std::ranges::find(order, idOf(c.separatorItem())))
+        << "dropped left of the divider";
+    if (GetParam().whileShown) {
+        c.toggle();
+        loop().runUntilIdle();
+    }
+    ASSERT_TRUE(reachable(moved)) << "the collapsed width leaves it room";
+
+    loop().fastForwardBy(outOfViewWithin);
+    EXPECT_FALSE(reachable(moved));
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    EXPECT_EQ(c.state(), collapsed);
+    EXPECT_FALSE(revealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, HandDraggedIcons,
+                         ::testing::Values(HandDragCase{"whileCollapsed", false},
+                                           HandDragCase{"whileShownThenCollapsed", true}),
+                         CaseName());
+
 // The menu bar narrows a collapsed divider behind an app with long menus and
 // gives it its room back later: it grows wider while its left edge moves
 // left. Only the system's overflow opening, which moves it at its full
