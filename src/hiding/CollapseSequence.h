@@ -2,6 +2,7 @@
 
 #include "hiding/HidingLibrary.h"
 
+#include "discovery/DividerTitles.h"
 #include "hiding/CalibrationStore.h"
 #include "hiding/CollapsingDivider.h"
 #include "platform/Logger.h"
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace barlo {
 
@@ -26,7 +28,10 @@ inline constexpr Duration unreadableRecheck = seconds(2);
 // menu bar, found by experiment and remembered per screen arrangement.
 class CollapseSequence {
 public:
-    CollapseSequence(Platform& platform, CalibrationStore& calibration, CollapsingDivider& divider);
+    // `divider` is the one collapses set; `alwaysHiddenDivider` is grown too
+    // while it alone is collapsed.
+    CollapseSequence(Platform& platform, CalibrationStore& calibration, CollapsingDivider& divider,
+                     CollapsingDivider& alwaysHiddenDivider);
     CollapseSequence(const CollapseSequence&) = delete;
     CollapseSequence& operator=(const CollapseSequence&) = delete;
 
@@ -39,11 +44,11 @@ public:
     // The stored width of the current screen arrangement, or a new
     // calibration: the widest width the menu bar honours, stored.
     static Task<double> computeHiddenWidth(WeakPtr<CollapseSequence> sequence);
-    // The room left of the collapsed divider grew, so that its length no
-    // longer pushes everything out: finds and stores the widest width that
-    // fits now, never going below that length, and verifies it. Stops
-    // without a change when the divider cannot be read.
-    static Task<> grow(WeakPtr<CollapseSequence> sequence);
+    // The room left of the collapsed divider with this accessibility title
+    // grew, so that its length no longer pushes everything out: finds and
+    // stores the widest width that fits now, never going below that length,
+    // and verifies it. Stops without a change when the divider cannot be read.
+    static Task<> grow(WeakPtr<CollapseSequence> sequence, std::string_view title);
 
     WeakPtr<CollapseSequence> weakPtr() const { return weak_.getWeakPtr(); }
 
@@ -63,8 +68,11 @@ private:
     // its own middle, and stands on the bar.
     bool honours(const std::optional<Rect>& frame, double width) const;
     double storeCalibrated(double width, const std::string& key) const;
-    // Alive, still collapsed and not held open.
-    static CollapseSequence* stillCollapsing(const WeakPtr<CollapseSequence>& sequence);
+    // The divider with this accessibility title.
+    CollapsingDivider& dividerTitled(std::string_view title) const;
+    // Alive, and the divider with this title still collapsed and not held open.
+    static CollapseSequence* stillCollapsing(const WeakPtr<CollapseSequence>& sequence,
+                                             std::string_view title = dividerTitle);
     // The divider's frame once it can be read again, looked for every
     // unreadableRecheck; nothing when the section stops being collapsed.
     static Task<std::optional<Rect>> readingAgain(WeakPtr<CollapseSequence> sequence);
@@ -72,6 +80,7 @@ private:
     Platform& platform_;
     CalibrationStore& calibration_;
     CollapsingDivider& divider_;
+    CollapsingDivider& alwaysHiddenDivider_;
     Logger log_;
     WeakPtrFactory<CollapseSequence> weak_{this};
 };

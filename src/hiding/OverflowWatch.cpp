@@ -215,12 +215,12 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!checksWidth || !watch->widthCheckDue() || !found.iconLeftOfDivider) {
             continue;
         }
-        auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr());
+        auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr(), *title);
         co_await growing;
         if (!(watch = self.get())) {
             co_return;
         }
-        auto reread = watch->reading(watch->dividerRequest(dividerTitle));
+        auto reread = watch->reading(watch->dividerRequest(title));
         const OverflowWatchReading grown = co_await reread;
         if ((watch = self.get())) {
             watch->hiddenSeparatorFrame_ = grown.divider;
@@ -263,10 +263,10 @@ bool OverflowWatch::overflowExpanded(const Rect& divider) {
     return divider.minX() < hiddenSeparatorFrame_->minX() - expandedOverflowShift;
 }
 
-// On every pass, the burst's too: an icon ⌘-dragged in by hand, or room
-// freed while shown, is pushed out within a pass of the collapse or the
+// On every pass, the burst's too, whichever divider is under watch: an icon
+// ⌘-dragged in by hand is pushed out within a pass of the collapse or the
 // drag's click; but not while a collapse is still settling its own width.
-bool OverflowWatch::widthCheckDue() const { return section_.state().isHidden && !section_.isCollapsing(); }
+bool OverflowWatch::widthCheckDue() const { return !section_.isCollapsing(); }
 
 // The gap left of each status item, as apps read it at their launch.
 double OverflowWatch::statusItemSpacing() const {

@@ -160,6 +160,33 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     CaseName());
 
+// While the others are shown, the always-hidden divider alone keeps its
+// icons out, at the stored width; room that grows is filled the same way.
+TEST_F(OverflowWatchFixture, RoomThatGrowsWhileShownKeepsTheAlwaysHiddenSectionCollapsed) {
+    preferences().alwaysHiddenSection.set(true);
+    preferences().autoRehideEnabled.set(false); // stays shown
+    launchAppRightOfTheDivider(200);
+    // The icons arrive left of both dividers: the always-hidden section.
+    MenuBarController& c = collapseWithHiddenIcons();
+    c.tuckAlwaysHidden();
+    loop().fastForwardBy(OverflowWatchCadence::burstLength);
+    const auto anyReachable = [this] {
+        return std::ranges::any_of(itemsOf(hiddenApp), [this](int id) { return reachable(id); });
+    };
+    ASSERT_EQ(c.state(), shown);
+    ASSERT_FALSE(anyReachable());
+
+    mac->applications().quit(mac->applications().firstWithBundleIdentifier("com.example.wide")->pid);
+    ASSERT_TRUE(anyReachable()) << "the room grew: an always-hidden icon came back";
+
+    loop().fastForwardBy(OverflowWatchCadence::slowInterval + 2 * candidateSettle + collapseSettle);
+    EXPECT_FALSE(anyReachable());
+    EXPECT_EQ(storedWidth(), c.alwaysHiddenItem()->length()) << "stored for the arrangement";
+    EXPECT_EQ(c.separatorItem().length(), 22) << "the others stay shown";
+    EXPECT_EQ(c.state(), shown);
+    EXPECT_FALSE(revealed());
+}
+
 TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMoveEnds) {
     // Right of the divider until now: it leaves room behind when it moves.
     mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
