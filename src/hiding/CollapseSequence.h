@@ -50,6 +50,9 @@ public:
     // and verifies it. Stops without a change when the divider cannot be read.
     static Task<> grow(WeakPtr<CollapseSequence> sequence, std::string_view title);
 
+    // The length Barlo last gave the divider with this accessibility title.
+    double dividerLength(std::string_view title) const { return dividerTitled(title).dividerLengthNow(); }
+
     WeakPtr<CollapseSequence> weakPtr() const { return weak_.getWeakPtr(); }
 
 private:

@@ -142,7 +142,7 @@ bool OverflowWatch::isInClickZone(double x, const Rect& divider) {
 }
 
 void OverflowWatch::stateDidApply() {
-    hiddenSeparatorFrame_.reset();
+    hiddenSeparatorReference_.reset();
     startOverflowWatch();
 }
 
@@ -190,6 +190,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!request.dividerTitle && !request.refreshOverflowButton) {
             continue;
         }
+        const double lengthAsked = title ? watch->collapseSequence_.dividerLength(*title) : 0;
         auto read = watch->reading(request);
         const OverflowWatchReading found = co_await read;
         watch = self.get();
@@ -207,7 +208,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!divider || divider->size.width <= collapsedMinimumWidth || watch->dividerUnderWatch() != title) {
             continue;
         }
-        if (watch->overflowExpanded(*divider)) {
+        if (watch->overflowExpanded(*divider, lengthAsked)) {
             watch->log_.info("native overflow expanded; revealing");
             watch->reveal();
             co_return;
@@ -220,10 +221,14 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!(watch = self.get())) {
             co_return;
         }
+        const double grownLength = watch->collapseSequence_.dividerLength(*title);
         auto reread = watch->reading(watch->dividerRequest(title));
         const OverflowWatchReading grown = co_await reread;
         if ((watch = self.get())) {
-            watch->hiddenSeparatorFrame_ = grown.divider;
+            watch->hiddenSeparatorReference_.reset();
+            if (grown.divider) {
+                watch->hiddenSeparatorReference_ = DividerReference{*grown.divider, grownLength};
+            }
         }
     }
 }
@@ -253,14 +258,19 @@ std::optional<std::string_view> OverflowWatch::dividerUnderWatch() const {
 
 // The overflow opening moves the divider left at its full width. A divider
 // that the menu bar narrowed and that gets its room back also moves left,
-// but grows wider: that, and any other change of width, only renews the
-// reference.
-bool OverflowWatch::overflowExpanded(const Rect& divider) {
-    if (!hiddenSeparatorFrame_ || std::abs(divider.size.width - hiddenSeparatorFrame_->size.width) > 1) {
-        hiddenSeparatorFrame_ = divider;
-        return false;
+// but grows wider: a change of width the menu bar made only renews the
+// reference. A width Barlo set itself keeps the divider's right edge, where
+// the items right of it end, so an opening that came with it shows there.
+bool OverflowWatch::overflowExpanded(const Rect& divider, double length) {
+    auto& reference = hiddenSeparatorReference_;
+    if (reference && std::abs(divider.size.width - reference->frame.size.width) <= 1) {
+        return divider.minX() < reference->frame.minX() - expandedOverflowShift;
     }
-    return divider.minX() < hiddenSeparatorFrame_->minX() - expandedOverflowShift;
+    if (reference && length != reference->length && divider.maxX() < reference->frame.maxX() - expandedOverflowShift) {
+        return true;
+    }
+    reference = DividerReference{divider, length};
+    return false;
 }
 
 // On every pass, the burst's too, whichever divider is under watch: an icon

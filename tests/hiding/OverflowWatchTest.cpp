@@ -365,6 +365,23 @@ INSTANTIATE_TEST_SUITE_P(Moments, ExpandedOverflow,
                                            ExpansionCase{"afterTheBurst", false}),
                          CaseName());
 
+// Barlo narrows its own divider (here from one calibration candidate to the
+// next) and the overflow opens before the watch's next pass: the width
+// changed, but by Barlo's doing, so the opening still shows.
+TEST_F(OverflowWatchFixture, AnOverflowOpenedRightAfterBarloNarrowedTheDividerReveals) {
+    MenuBarController& c = collapseWithHiddenIcons(4, 60); // two of them overflow beside the second candidate
+    c.recalibrate();
+    loop().fastForwardBy(calibrationStartSettle + candidateSettle + OverflowWatchCadence::burstInterval / 4);
+    ASSERT_EQ(c.separatorItem().length(), 756) << "narrowed from the first candidate, seen by the watch";
+    ASSERT_FALSE(revealed());
+
+    mac->menuBar().statusArea().setOverflowExpanded(true);
+    loop().fastForwardBy(OverflowWatchCadence::burstInterval);
+
+    EXPECT_TRUE(revealed());
+    EXPECT_EQ(c.state(), shown);
+}
+
 // Clicks on «, as the system would see them after Barlo's tap: an observer
 // tap created before Barlo's sees what Barlo's passes on.
 enum class Setting { hiddenSection, everythingShown, heldOpen, alwaysHiddenOnly };
