@@ -384,7 +384,7 @@ TEST_F(OverflowWatchFixture, AnOverflowOpenedRightAfterBarloNarrowedTheDividerRe
 
 // Clicks on «, as the system would see them after Barlo's tap: an observer
 // tap created before Barlo's sees what Barlo's passes on.
-enum class Setting { hiddenSection, everythingShown, heldOpen, alwaysHiddenOnly };
+enum class Setting { hiddenSection, everythingShown, heldOpen, alwaysHiddenOnly, buttonReadWithoutSize };
 enum class Press { left, right, controlLeft };
 
 struct OverflowClickCase {
@@ -436,13 +436,21 @@ TEST_P(OverflowButtonClicks, AreAnsweredByBarloOnlyWhileSomethingIsHiddenAndNoth
     case Setting::alwaysHiddenOnly:
         c.tuckAlwaysHidden();
         break;
+    case Setting::buttonReadWithoutSize:
+        mac->accessibility().answerAttributeWith(sim::StatusArea::overflowButtonId, "AXSize",
+                                                 AXValue{.type = AXValue::Type::cgSize, .size = {0, 0}});
+        break;
     }
     loop().fastForwardBy(OverflowWatch::refreshInterval);
     ASSERT_FALSE(overflowButton().isEmpty());
     const HidingState before = c.state();
-    const Point at = param.besideTheButton > 0
-                         ? Point{overflowButton().maxX() + param.besideTheButton, overflowButton().midY()}
-                         : overflowButton().center();
+    Point at = overflowButton().center();
+    if (param.setting == Setting::buttonReadWithoutSize) {
+        // On «, and where its empty frame, grown by the tap's margin, would reach.
+        at = {overflowButton().minX() + OverflowWatch::buttonInflation / 2, OverflowWatch::buttonInflation / 2};
+    } else if (param.besideTheButton > 0) {
+        at = {overflowButton().maxX() + param.besideTheButton, overflowButton().midY()};
+    }
 
     switch (param.press) {
     case Press::left:
@@ -479,7 +487,9 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowClickCase{"withTheAlwaysHiddenSectionCollapsedShowsAll", Setting::alwaysHiddenOnly, Press::left, true,
                           allShown, false},
         OverflowClickCase{"passesWhileNothingIsHidden", Setting::everythingShown, Press::left, false, shown, false},
-        OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed, false}),
+        OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed, false},
+        OverflowClickCase{"passesWhenTheButtonReadsWithoutASize", Setting::buttonReadWithoutSize, Press::left, false,
+                          collapsed, false}),
     CaseName());
 
 TEST_F(OverflowWatchFixture, ATapTheSystemDisabledIsEnabledAgainByItsNextEvent) {
