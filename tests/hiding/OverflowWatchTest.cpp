@@ -30,6 +30,7 @@ protected:
         MenuBarController& c = startCollapsed();
         c.toggle();
         std::vector<sim::StatusAreaEntry> items;
+        items.reserve(count);
         for (int i = 0; i < count; ++i) {
             items.push_back({.title = "Hidden " + std::to_string(i), .length = width});
         }
