@@ -1,5 +1,7 @@
 #include "hiding/AlwaysHiddenDivider.h"
 
+#include "discovery/DividerTitles.h"
+#include "discovery/MenuBarAccessibility.h"
 #include "hiding/CalibrationCandidates.h"
 #include "hiding/DisplayKey.h"
 #include "hiding/DividerButtons.h"
@@ -27,8 +29,9 @@ const SymbolImage& AlwaysHiddenDivider::symbol() {
     return symbol;
 }
 
-AlwaysHiddenDivider::AlwaysHiddenDivider(Platform& platform, const CalibrationStore& calibration)
-    : platform_(platform), calibration_(calibration) {}
+AlwaysHiddenDivider::AlwaysHiddenDivider(Platform& platform, const CalibrationStore& calibration,
+                                         const AXUIElement& ownApplicationElement)
+    : platform_(platform), calibration_(calibration), ownApplicationElement_(ownApplicationElement) {}
 
 void AlwaysHiddenDivider::add(std::function<void()> clicked) {
     item_ = platform_.statusBar.statusItem(shownLength);
@@ -44,17 +47,31 @@ void AlwaysHiddenDivider::remove() {
     item_.reset();
 }
 
-void AlwaysHiddenDivider::apply(bool showsAll) {
+void AlwaysHiddenDivider::apply(const HidingState& state) {
+    alone_ = !state.isHidden && !state.showsAll;
     if (!item_) {
         return;
     }
-    if (showsAll) {
+    if (state.showsAll) {
         item_->setLength(shownLength);
         item_->button().setImage(symbolImage());
     } else {
         item_->setLength(collapsedWidth());
         item_->button().setImage(std::nullopt);
     }
+}
+
+void AlwaysHiddenDivider::setDividerLength(double length) {
+    if (item_) {
+        item_->setLength(length);
+    }
+}
+
+std::optional<Rect> AlwaysHiddenDivider::dividerFrame() const {
+    if (!item_) {
+        return std::nullopt;
+    }
+    return MenuBarAccessibility(platform_).extraFrame(ownApplicationElement_, alwaysHiddenDividerTitle);
 }
 
 double AlwaysHiddenDivider::collapsedWidth() const {

@@ -25,8 +25,10 @@ bool isAsWideAs(const std::optional<Rect>& frame, double candidate) { return fra
 
 } // namespace
 
-CollapseSequence::CollapseSequence(Platform& platform, CalibrationStore& calibration, CollapsingDivider& divider)
-    : platform_(platform), calibration_(calibration), divider_(divider), log_(platform.log, "menubar") {}
+CollapseSequence::CollapseSequence(Platform& platform, CalibrationStore& calibration, CollapsingDivider& divider,
+                                   CollapsingDivider& alwaysHiddenDivider)
+    : platform_(platform), calibration_(calibration), divider_(divider), alwaysHiddenDivider_(alwaysHiddenDivider),
+      log_(platform.log, "menubar") {}
 
 std::string CollapseSequence::currentDisplayKey() const { return displayKey(platform_.screens.screens()); }
 
@@ -59,9 +61,13 @@ double CollapseSequence::storeCalibrated(double width, const std::string& key) c
     return width;
 }
 
-CollapseSequence* CollapseSequence::stillCollapsing(const WeakPtr<CollapseSequence>& sequence) {
+CollapsingDivider& CollapseSequence::dividerTitled(std::string_view title) const {
+    return title == alwaysHiddenDividerTitle ? alwaysHiddenDivider_ : divider_;
+}
+
+CollapseSequence* CollapseSequence::stillCollapsing(const WeakPtr<CollapseSequence>& sequence, std::string_view title) {
     CollapseSequence* self = sequence.get();
-    return self && self->divider_.isCollapsed() ? self : nullptr;
+    return self && self->dividerTitled(title).isCollapsed() ? self : nullptr;
 }
 
 Task<double> CollapseSequence::computeHiddenWidth(WeakPtr<CollapseSequence> sequence) {
@@ -100,10 +106,25 @@ Task<double> CollapseSequence::computeHiddenWidth(WeakPtr<CollapseSequence> sequ
     co_return self->storeCalibrated(search.result().value_or(self->divider_.shownDividerLength()), key);
 }
 
+Task<std::optional<Rect>> CollapseSequence::readingAgain(WeakPtr<CollapseSequence> sequence) {
+    for (;;) {
+        auto pause = sleepFor(unreadableRecheck);
+        co_await pause;
+        CollapseSequence* self = stillCollapsing(sequence);
+        if (!self) {
+            co_return std::nullopt;
+        }
+        if (auto frame = self->divider_.dividerFrame()) {
+            co_return frame;
+        }
+    }
+}
+
 Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
     auto computing = computeHiddenWidth(sequence);
     double width = co_await computing;
-    for (int attempt = 0;; ++attempt) {
+    Attempt attempt = Attempt::first;
+    for (;;) {
         if (CollapseSequence* self = sequence.get()) {
             self->divider_.setDividerLength(width);
         } else {
@@ -111,25 +132,39 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
         }
         auto settle = sleepFor(collapseSettle);
         co_await settle;
-        CollapseSequence* self = sequence.get();
-        if (!self || !self->divider_.isCollapsed()) {
+        CollapseSequence* self = stillCollapsing(sequence);
+        if (!self) {
             co_return;
         }
-        const auto frame = self->divider_.dividerFrame();
+        std::optional<Rect> frame = self->divider_.dividerFrame();
         if (!frame) {
             // Without a reading nothing can be judged: the width that worked
-            // before stays, and stays stored.
+            // before stays, and stays stored, until the divider can be read.
             self->log_.error("cannot read own separator frame; hidden width %{public}f not verified", width);
-            co_return;
+            auto waiting = readingAgain(sequence);
+            const std::optional<Rect> regained = co_await waiting;
+            if (!regained || !(self = stillCollapsing(sequence))) {
+                co_return;
+            }
+            if (self->calibration_.width(self->currentDisplayKey()) != width) {
+                // Not the stored width but the fallback, which may leave icons on screen.
+                auto calibrating = computeHiddenWidth(sequence);
+                width = co_await calibrating;
+                attempt = Attempt::recalibrated;
+                continue;
+            }
+            frame = regained;
         }
         if (self->honours(frame, width)) {
             self->log_.info("hidden: separator width %{public}f", width);
             co_return;
         }
-        if (attempt == 0) {
+        if (attempt == Attempt::first) {
             self->log_.error("hidden width %{public}f rejected; retrying once", width);
-        } else if (attempt == 1) {
+            attempt = Attempt::retried;
+        } else if (attempt == Attempt::retried) {
             self->log_.error("hidden width %{public}f rejected again; recalibrating", width);
+            attempt = Attempt::recalibrated;
             // The menu bar narrowed the divider to the room it has, which
             // keeps everything left of it out: that room is the new width. A
             // calibration from the shown length would put the icons back on
@@ -153,45 +188,50 @@ Task<> CollapseSequence::collapse(WeakPtr<CollapseSequence> sequence) {
 // it has, which pushes everything left of it out at once and tells how wide
 // the divider can be. That width is tried; should the menu bar not honour
 // it, the search halves the gap above `current`.
-Task<> CollapseSequence::grow(WeakPtr<CollapseSequence> sequence) {
-    CollapseSequence* self = stillCollapsing(sequence);
+Task<> CollapseSequence::grow(WeakPtr<CollapseSequence> sequence, std::string_view title) {
+    CollapseSequence* self = stillCollapsing(sequence, title);
     if (!self) {
         co_return;
     }
-    const double current = self->divider_.dividerLengthNow();
+    const double current = self->dividerTitled(title).dividerLengthNow();
     const std::string key = self->currentDisplayKey();
     const double screenWidth = std::floor(self->mainScreenWidth());
-    self->divider_.setDividerLength(screenWidth);
+    self->dividerTitled(title).setDividerLength(screenWidth);
     auto probing = sleepFor(candidateSettle);
     co_await probing;
-    if (!(self = stillCollapsing(sequence))) {
+    if (!(self = stillCollapsing(sequence, title))) {
         co_return;
     }
-    const auto room = self->divider_.dividerFrame();
+    const auto room = self->dividerTitled(title).dividerFrame();
     double width = current;
     if (isAsWideAs(room, screenWidth)) {
         width = screenWidth;
     } else if (room) {
         CandidateSearch search({std::floor(room->size.width)}, current);
         while (const auto candidate = search.next()) {
-            self->divider_.setDividerLength(*candidate);
+            self->dividerTitled(title).setDividerLength(*candidate);
             auto settle = sleepFor(candidateSettle);
             co_await settle;
-            if (!(self = stillCollapsing(sequence))) {
+            if (!(self = stillCollapsing(sequence, title))) {
                 co_return;
             }
-            search.record(isAsWideAs(self->divider_.dividerFrame(), *candidate));
+            search.record(isAsWideAs(self->dividerTitled(title).dividerFrame(), *candidate));
         }
         width = search.result().value_or(current);
     }
     if (width > current) {
         self->storeCalibrated(width, key);
     }
-    self->divider_.setDividerLength(width);
+    self->dividerTitled(title).setDividerLength(width);
     auto settle = sleepFor(collapseSettle);
     co_await settle;
-    if ((self = stillCollapsing(sequence)) && width > current && self->honours(self->divider_.dividerFrame(), width)) {
-        self->log_.info("hidden: separator width %{public}f", width);
+    if ((self = stillCollapsing(sequence, title)) && width > current &&
+        self->honours(self->dividerTitled(title).dividerFrame(), width)) {
+        if (title == alwaysHiddenDividerTitle) {
+            self->log_.info("hidden: always-hidden divider width %{public}f", width);
+        } else {
+            self->log_.info("hidden: separator width %{public}f", width);
+        }
     }
 }
 

@@ -26,11 +26,11 @@ MenuBarController::MenuBarController(Platform& platform, Preferences& preference
     : platform_(platform), preferences_(preferences), featureTips_(featureTips),
       ownApplicationElement_(ownApplicationElement), itemArrangementStore_(itemArrangementStore),
       log_(platform.log, "menubar"), calibration_(platform.standardUserDefaults), itemIndex_(platform),
-      alwaysHiddenDivider_(platform, calibration_),
+      alwaysHiddenDivider_(platform, calibration_, ownApplicationElement),
       separatorItem_(platform.statusBar.statusItem(DividerStyles::dividerLength(preferences_.dividerStyle.get()))),
       glyph_(std::move(glyph)), hotkeys_(platform.hotkeys, platform.runLoop), emptyBarTrigger_(platform),
       revealPolicy_(*this, platform, preferences),
-      collapseSequence_(platform, calibration_, static_cast<CollapsingDivider&>(*this)),
+      collapseSequence_(platform, calibration_, static_cast<CollapsingDivider&>(*this), alwaysHiddenDivider_),
       itemOpening_(*this, revealPolicy_, platform), diagnostics_(platform, separatorItem_, ownApplicationElement),
       dividerMenu_(*this, static_cast<DividerCommands&>(*this), {itemIndex_, itemOpening_, diagnostics_}, platform,
                    preferences),
@@ -147,7 +147,7 @@ void MenuBarController::applyState() {
             }
         });
     }
-    alwaysHiddenDivider_.apply(state_.showsAll);
+    alwaysHiddenDivider_.apply(state_);
     revealPolicy_.stateDidApply();
     overflowWatch_.stateDidApply();
 }
@@ -257,13 +257,6 @@ Task<std::unique_ptr<SectionHold>> MenuBarController::holdShown() { return holdi
 MenuBarItemMover& MenuBarController::itemMover() {
     if (!itemMover_) {
         itemMover_ = std::make_unique<MenuBarItemMover>(platform_, itemArrangementStore_, *this, itemIndex_);
-        // An icon moved into the hidden section may fit beside a collapsed
-        // width that hid everything before: the watch checks at once.
-        observations_.push_back(itemMover_->moveEnded().connect([this](const MenuBarItemMover::Move& move) {
-            if (move.toHidden) {
-                overflowWatch_.itemMoveDidEnd();
-            }
-        }));
     }
     return *itemMover_;
 }

@@ -142,7 +142,7 @@ bool OverflowWatch::isInClickZone(double x, const Rect& divider) {
 }
 
 void OverflowWatch::stateDidApply() {
-    hiddenSeparatorFrame_.reset();
+    hiddenSeparatorReference_.reset();
     startOverflowWatch();
 }
 
@@ -155,11 +155,6 @@ void OverflowWatch::startOverflowWatch() {
     overflowWatchTask_ = spawn(platform_.runLoop, watch(weak_.getWeakPtr()));
 }
 
-void OverflowWatch::itemMoveDidEnd() {
-    widthCheckPending_ = true;
-    startOverflowWatch();
-}
-
 Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
     std::optional<MonotonicInstant> lastRefresh;
     for (;;) {
@@ -167,7 +162,6 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!watch) {
             co_return;
         }
-        const bool inBurst = watch->cadence_.inBurst(watch->platform_.runLoop.monotonicNow());
         auto pause = sleepFor(watch->cadence_.interval(watch->platform_.runLoop.monotonicNow()));
         co_await pause;
         watch = self.get();
@@ -185,7 +179,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
             }
             request.refreshOverflowButton = MenuBarAccessibility(watch->platform_).isTrusted();
         }
-        const bool checksWidth = title && watch->widthCheckDue(inBurst);
+        const bool checksWidth = title && watch->widthCheckDue();
         if (checksWidth) {
             request.probeLeftOfDivider = true;
             request.statusItemSpacing = watch->statusItemSpacing();
@@ -196,6 +190,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!request.dividerTitle && !request.refreshOverflowButton) {
             continue;
         }
+        const double lengthAsked = title ? watch->collapseSequence_.dividerLength(*title) : 0;
         auto read = watch->reading(request);
         const OverflowWatchReading found = co_await read;
         watch = self.get();
@@ -213,27 +208,27 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (!divider || divider->size.width <= collapsedMinimumWidth || watch->dividerUnderWatch() != title) {
             continue;
         }
-        if (watch->overflowExpanded(*divider)) {
+        if (watch->overflowExpanded(*divider, lengthAsked)) {
             watch->log_.info("native overflow expanded; revealing");
             watch->reveal();
             co_return;
         }
-        if (!checksWidth || !watch->widthCheckDue(inBurst)) {
+        if (!checksWidth || !watch->widthCheckDue() || !found.iconLeftOfDivider) {
             continue;
         }
-        watch->widthCheckPending_ = false;
-        if (!found.iconLeftOfDivider) {
-            continue;
-        }
-        auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr());
+        auto growing = CollapseSequence::grow(watch->collapseSequence_.weakPtr(), *title);
         co_await growing;
         if (!(watch = self.get())) {
             co_return;
         }
-        auto reread = watch->reading(watch->dividerRequest(dividerTitle));
+        const double grownLength = watch->collapseSequence_.dividerLength(*title);
+        auto reread = watch->reading(watch->dividerRequest(title));
         const OverflowWatchReading grown = co_await reread;
         if ((watch = self.get())) {
-            watch->hiddenSeparatorFrame_ = grown.divider;
+            watch->hiddenSeparatorReference_.reset();
+            if (grown.divider) {
+                watch->hiddenSeparatorReference_ = DividerReference{*grown.divider, grownLength};
+            }
         }
     }
 }
@@ -263,21 +258,25 @@ std::optional<std::string_view> OverflowWatch::dividerUnderWatch() const {
 
 // The overflow opening moves the divider left at its full width. A divider
 // that the menu bar narrowed and that gets its room back also moves left,
-// but grows wider: that, and any other change of width, only renews the
-// reference.
-bool OverflowWatch::overflowExpanded(const Rect& divider) {
-    if (!hiddenSeparatorFrame_ || std::abs(divider.size.width - hiddenSeparatorFrame_->size.width) > 1) {
-        hiddenSeparatorFrame_ = divider;
-        return false;
+// but grows wider: a change of width the menu bar made only renews the
+// reference. A width Barlo set itself keeps the divider's right edge, where
+// the items right of it end, so an opening that came with it shows there.
+bool OverflowWatch::overflowExpanded(const Rect& divider, double length) {
+    auto& reference = hiddenSeparatorReference_;
+    if (reference && std::abs(divider.size.width - reference->frame.size.width) <= 1) {
+        return divider.minX() < reference->frame.minX() - expandedOverflowShift;
     }
-    return divider.minX() < hiddenSeparatorFrame_->minX() - expandedOverflowShift;
+    if (reference && length != reference->length && divider.maxX() < reference->frame.maxX() - expandedOverflowShift) {
+        return true;
+    }
+    reference = DividerReference{divider, length};
+    return false;
 }
 
-// On each slow pass, and on the next pass after an item was moved, unless a
-// collapse is still settling its own width.
-bool OverflowWatch::widthCheckDue(bool inBurst) const {
-    return (!inBurst || widthCheckPending_) && section_.state().isHidden && !section_.isCollapsing();
-}
+// On every pass, the burst's too, whichever divider is under watch: an icon
+// ⌘-dragged in by hand is pushed out within a pass of the collapse or the
+// drag's click; but not while a collapse is still settling its own width.
+bool OverflowWatch::widthCheckDue() const { return !section_.isCollapsing(); }
 
 // The gap left of each status item, as apps read it at their launch.
 double OverflowWatch::statusItemSpacing() const {

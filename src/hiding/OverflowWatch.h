@@ -55,9 +55,6 @@ public:
     void installClickTap();
     // Every applyState(): a fresh reference position, then a new watch.
     void stateDidApply();
-    // An item was moved across the divider: the watch's next pass checks at
-    // once that the collapsed width still hides everything left of it.
-    void itemMoveDidEnd();
 
     // The system overflow button's last known frame (accessibility space).
     std::optional<Rect> overflowButtonFrame() const {
@@ -79,9 +76,11 @@ private:
     bool isWatching() const;
     // The accessibility title of the divider whose collapse is watched.
     std::optional<std::string_view> dividerUnderWatch() const;
-    // Compares with the reference; true when the system expanded its overflow.
-    bool overflowExpanded(const Rect& divider);
-    bool widthCheckDue(bool inBurst) const;
+    // Compares with the reference; true when the system expanded its
+    // overflow. `length` is what Barlo had given the divider when it was read.
+    bool overflowExpanded(const Rect& divider, double length);
+    // Whether this pass looks for an icon the collapsed width leaves room for.
+    bool widthCheckDue() const;
     double statusItemSpacing() const;
     // A request that reads the divider with this title and nothing else.
     OverflowWatchReading::Request dividerRequest(std::optional<std::string_view> title) const;
@@ -104,11 +103,15 @@ private:
     bool swallowNextMouseUp_ = false;
     TaskHandle overflowWatchTask_;
     OverflowWatchCadence cadence_;
-    // The collapsed divider as the watch last took it as its reference: its
-    // left edge as first seen, renewed whenever its width changes (the menu
-    // bar narrowed it or gave it room back) or it grew.
-    std::optional<Rect> hiddenSeparatorFrame_;
-    bool widthCheckPending_ = false;
+    // The collapsed divider as the watch last took it as its reference: as
+    // first seen, renewed whenever its width changes (the menu bar narrowed
+    // it or gave it room back, Barlo set another length, or it grew), with
+    // the length Barlo had given it then.
+    struct DividerReference {
+        Rect frame;
+        double length = 0;
+    };
+    std::optional<DividerReference> hiddenSeparatorReference_;
     // Fallback clicks waiting for the divider's frame.
     TaskSet fallbackClicks_;
     WeakPtrFactory<OverflowWatch> weak_{this};

@@ -22,6 +22,9 @@ constexpr double roomLeftByWideItem = 354;
 constexpr double leavesRoomFor100 = 854;
 // Less room than even the shown divider (22 points) takes.
 constexpr double leavesRoomFor10 = 944;
+// The divider's room with nothing else right of it, once « and its gap
+// stand at the left end (1378 − 408 − 16 − 16).
+constexpr double roomBesideTheOverflowButton = 938;
 
 using CollapseSequenceTest = ControllerFixture;
 
@@ -168,6 +171,51 @@ INSTANTIATE_TEST_SUITE_P(
                       120,
                       120}),
     CaseName());
+
+// Access comes back while collapsed: the collapse that could not read its
+// divider judges the width it left set. The fallback, which leaves an
+// always-hidden icon on the menu bar here, is calibrated; a stored width is
+// verified.
+struct RegainedCase {
+    const char* name;
+    std::optional<double> stored;
+};
+
+class AccessGrantedAgain : public ControllerFixture, public ::testing::WithParamInterface<RegainedCase> {};
+
+TEST_P(AccessGrantedAgain, WhileCollapsedTheWidthLeftSetIsJudged) {
+    const RegainedCase& param = GetParam();
+    preferences().alwaysHiddenSection.set(true);
+    if (param.stored) {
+        CalibrationStore(defaults()).setWidth(*param.stored, key());
+    }
+    mac->accessibility().setTrusted(false);
+    MenuBarController& c = startController();
+    mac->launchApplication({.bundleIdentifier = "com.example.always", .localizedName = "Always"},
+                           {{.title = "Always", .length = 22}});
+    loop().fastForwardBy(untilCollapseSettles());
+    const int always = itemsOf("com.example.always").front();
+    ASSERT_EQ(reachable(always), !param.stored) << "the fallback leaves it room";
+    ASSERT_EQ(collapsesVerified(), 0);
+
+    mac->accessibility().setTrusted(true);
+    loop().fastForwardBy(unreadableRecheck + untilCollapseSettles());
+
+    EXPECT_FALSE(reachable(always));
+    EXPECT_EQ(collapsesVerified(), 1);
+    EXPECT_EQ(storedWidth(), roomBesideTheOverflowButton);
+    EXPECT_EQ(c.separatorItem().length(), roomBesideTheOverflowButton);
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines(), [](const std::string& line) { return line.starts_with("info: hidden separator width"); }),
+              param.stored ? 0 : 1)
+        << "calibrated only when there was no stored width";
+    EXPECT_TRUE(c.state().isHidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, AccessGrantedAgain,
+                         ::testing::Values(RegainedCase{"theFallbackIsCalibrated", std::nullopt},
+                                           RegainedCase{"aStoredWidthIsVerified", roomBesideTheOverflowButton}),
+                         CaseName());
 
 struct UselessStoredWidth {
     const char* name;

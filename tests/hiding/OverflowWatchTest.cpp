@@ -30,6 +30,7 @@ protected:
         MenuBarController& c = startCollapsed();
         c.toggle();
         std::vector<sim::StatusAreaEntry> items;
+        items.reserve(count);
         for (int i = 0; i < count; ++i) {
             items.push_back({.title = "Hidden " + std::to_string(i), .length = width});
         }
@@ -160,6 +161,33 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     CaseName());
 
+// While the others are shown, the always-hidden divider alone keeps its
+// icons out, at the stored width; room that grows is filled the same way.
+TEST_F(OverflowWatchFixture, RoomThatGrowsWhileShownKeepsTheAlwaysHiddenSectionCollapsed) {
+    preferences().alwaysHiddenSection.set(true);
+    preferences().autoRehideEnabled.set(false); // stays shown
+    launchAppRightOfTheDivider(200);
+    // The icons arrive left of both dividers: the always-hidden section.
+    MenuBarController& c = collapseWithHiddenIcons();
+    c.tuckAlwaysHidden();
+    loop().fastForwardBy(OverflowWatchCadence::burstLength);
+    const auto anyReachable = [this] {
+        return std::ranges::any_of(itemsOf(hiddenApp), [this](int id) { return reachable(id); });
+    };
+    ASSERT_EQ(c.state(), shown);
+    ASSERT_FALSE(anyReachable());
+
+    mac->applications().quit(mac->applications().firstWithBundleIdentifier("com.example.wide")->pid);
+    ASSERT_TRUE(anyReachable()) << "the room grew: an always-hidden icon came back";
+
+    loop().fastForwardBy(OverflowWatchCadence::slowInterval + 2 * candidateSettle + collapseSettle);
+    EXPECT_FALSE(anyReachable());
+    EXPECT_EQ(storedWidth(), c.alwaysHiddenItem()->length()) << "stored for the arrangement";
+    EXPECT_EQ(c.separatorItem().length(), 22) << "the others stay shown";
+    EXPECT_EQ(c.state(), shown);
+    EXPECT_FALSE(revealed());
+}
+
 TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMoveEnds) {
     // Right of the divider until now: it leaves room behind when it moves.
     mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
@@ -182,6 +210,49 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
     EXPECT_TRUE(onlyTheRightSideIsReachable());
     EXPECT_FALSE(revealed());
 }
+
+// An icon the user ⌘-drags into the hidden section by hand stands where the
+// collapsed width had left room for it; nothing tells Barlo of the drop.
+struct HandDragCase {
+    const char* name;
+    bool whileShown;
+};
+
+class HandDraggedIcons : public OverflowWatchFixture, public ::testing::WithParamInterface<HandDragCase> {};
+
+TEST_P(HandDraggedIcons, AreOutOfViewWithinASecondOfTheCollapse) {
+    constexpr Duration outOfViewWithin = seconds(1);
+    mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
+                           {{.title = "Moved", .length = 22}});
+    MenuBarController& c = collapseWithHiddenIcons();
+    const int moved = itemsOf("com.example.moved").front();
+    if (GetParam().whileShown) {
+        c.toggle();
+    }
+    const Rect divider = frameOf(c.separatorItem());
+    mac->user().commandDrag(mac->menuBar().statusArea().placement(moved)->frame.center(),
+                            {divider.minX() + 2, divider.midY()});
+    loop().runUntilIdle();
+    const std::vector<int> order = mac->menuBar().statusArea().order();
+    ASSERT_LT(std::ranges::find(order, moved), std::ranges::find(order, idOf(c.separatorItem())))
+        << "dropped left of the divider";
+    if (GetParam().whileShown) {
+        c.toggle();
+        loop().runUntilIdle();
+    }
+    ASSERT_TRUE(reachable(moved)) << "the collapsed width leaves it room";
+
+    loop().fastForwardBy(outOfViewWithin);
+    EXPECT_FALSE(reachable(moved));
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    EXPECT_EQ(c.state(), collapsed);
+    EXPECT_FALSE(revealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, HandDraggedIcons,
+                         ::testing::Values(HandDragCase{"whileCollapsed", false},
+                                           HandDragCase{"whileShownThenCollapsed", true}),
+                         CaseName());
 
 // The menu bar narrows a collapsed divider behind an app with long menus and
 // gives it its room back later: it grows wider while its left edge moves
@@ -295,9 +366,26 @@ INSTANTIATE_TEST_SUITE_P(Moments, ExpandedOverflow,
                                            ExpansionCase{"afterTheBurst", false}),
                          CaseName());
 
+// Barlo narrows its own divider (here from one calibration candidate to the
+// next) and the overflow opens before the watch's next pass: the width
+// changed, but by Barlo's doing, so the opening still shows.
+TEST_F(OverflowWatchFixture, AnOverflowOpenedRightAfterBarloNarrowedTheDividerReveals) {
+    MenuBarController& c = collapseWithHiddenIcons(4, 60); // two of them overflow beside the second candidate
+    c.recalibrate();
+    loop().fastForwardBy(calibrationStartSettle + candidateSettle + OverflowWatchCadence::burstInterval / 4);
+    ASSERT_EQ(c.separatorItem().length(), 756) << "narrowed from the first candidate, seen by the watch";
+    ASSERT_FALSE(revealed());
+
+    mac->menuBar().statusArea().setOverflowExpanded(true);
+    loop().fastForwardBy(OverflowWatchCadence::burstInterval);
+
+    EXPECT_TRUE(revealed());
+    EXPECT_EQ(c.state(), shown);
+}
+
 // Clicks on «, as the system would see them after Barlo's tap: an observer
 // tap created before Barlo's sees what Barlo's passes on.
-enum class Setting { hiddenSection, everythingShown, heldOpen, alwaysHiddenOnly };
+enum class Setting { hiddenSection, everythingShown, heldOpen, alwaysHiddenOnly, buttonReadWithoutSize };
 enum class Press { left, right, controlLeft };
 
 struct OverflowClickCase {
@@ -349,13 +437,21 @@ TEST_P(OverflowButtonClicks, AreAnsweredByBarloOnlyWhileSomethingIsHiddenAndNoth
     case Setting::alwaysHiddenOnly:
         c.tuckAlwaysHidden();
         break;
+    case Setting::buttonReadWithoutSize:
+        mac->accessibility().answerAttributeWith(sim::StatusArea::overflowButtonId, "AXSize",
+                                                 AXValue{.type = AXValue::Type::cgSize, .size = {0, 0}});
+        break;
     }
     loop().fastForwardBy(OverflowWatch::refreshInterval);
     ASSERT_FALSE(overflowButton().isEmpty());
     const HidingState before = c.state();
-    const Point at = param.besideTheButton > 0
-                         ? Point{overflowButton().maxX() + param.besideTheButton, overflowButton().midY()}
-                         : overflowButton().center();
+    Point at = overflowButton().center();
+    if (param.setting == Setting::buttonReadWithoutSize) {
+        // On «, and where its empty frame, grown by the tap's margin, would reach.
+        at = {overflowButton().minX() + OverflowWatch::buttonInflation / 2, OverflowWatch::buttonInflation / 2};
+    } else if (param.besideTheButton > 0) {
+        at = {overflowButton().maxX() + param.besideTheButton, overflowButton().midY()};
+    }
 
     switch (param.press) {
     case Press::left:
@@ -392,7 +488,9 @@ INSTANTIATE_TEST_SUITE_P(
         OverflowClickCase{"withTheAlwaysHiddenSectionCollapsedShowsAll", Setting::alwaysHiddenOnly, Press::left, true,
                           allShown, false},
         OverflowClickCase{"passesWhileNothingIsHidden", Setting::everythingShown, Press::left, false, shown, false},
-        OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed, false}),
+        OverflowClickCase{"passesWhileAHoldIsActive", Setting::heldOpen, Press::left, false, collapsed, false},
+        OverflowClickCase{"passesWhenTheButtonReadsWithoutASize", Setting::buttonReadWithoutSize, Press::left, false,
+                          collapsed, false}),
     CaseName());
 
 TEST_F(OverflowWatchFixture, ATapTheSystemDisabledIsEnabledAgainByItsNextEvent) {
