@@ -31,7 +31,7 @@ void FanOutOnRealThreads(benchmark::State& state) {
     QtRunLoop loop;
     ThreadBackgroundExecutor executor(loop);
     double total = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         bool done = false;
         const auto started = loop.monotonicNow();
         auto handle = spawn(loop, awaitReaders(&executor, &done));
@@ -48,7 +48,7 @@ BENCHMARK(FanOutOnRealThreads)->UseManualTime()->Iterations(10)->Unit(benchmark:
 
 void FanOutOnVirtualTime(benchmark::State& state) {
     double total = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         VirtualRunLoop loop;
         VirtualBackgroundExecutor executor(loop);
         bool done = false;

@@ -20,7 +20,7 @@ constexpr Duration hour = std::chrono::hours(1);
 constexpr Duration settling = std::chrono::minutes(1);
 
 void measureIdle(benchmark::State& state, bool collapsed, double bound) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         LaunchedBarlo barlo(sim::installLaptopPreset);
         MenuBarController* controller = barlo.controller();
         if (!controller) {

@@ -51,7 +51,7 @@ void KeystrokeInThePanel(benchmark::State& state) {
 
     double total = 0;
     bool typed = false;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         model.setQuery(typed ? "no" : "not");
         QCoreApplication::sendPostedEvents();

@@ -75,7 +75,7 @@ template <class Turn>
 void measureScans(benchmark::State& state, sim::SimMac& mac, Turn turn) {
     const auto barlo = mac.launchBarlo();
     double total = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::optional<Timed> timed;
         auto task = spawn(mac.runLoop(), timedScan(MenuBarItemScanner(barlo->platform()), &mac.runLoop(), &timed));
         while (!timed) {

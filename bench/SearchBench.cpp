@@ -17,8 +17,9 @@ namespace {
 constexpr double rankingBoundMilliseconds = 0.5;
 
 std::vector<MenuBarItemInfo> thousandItemInfos() {
-    const PixelImage icon{.width = 32, .height = 32, .pixels = std::vector<std::uint32_t>(32 * 32, 0xFF3366AAU)};
+    const PixelImage icon{.width = 32, .height = 32, .pixels = std::vector<std::uint32_t>(32UL * 32, 0xFF3366AAU)};
     std::vector<MenuBarItemInfo> items;
+    items.reserve(thousandItems);
     for (int i = 0; i < thousandItems; ++i) {
         items.push_back({.id = {.bundleID = benchBundleID(i), .title = benchItemTitle(i), .ordinal = 0},
                          .appName = benchAppName(i),
@@ -41,7 +42,7 @@ std::vector<SearchableItem> prepared(const std::vector<MenuBarItemInfo>& items) 
 void RankOnKeystroke(benchmark::State& state) {
     const auto items = prepared(thousandItemInfos());
     double total = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto results = rankedResults("not", items);
         benchmark::DoNotOptimize(results);
@@ -55,7 +56,7 @@ BENCHMARK(RankOnKeystroke)->Unit(benchmark::kMicrosecond);
 // The once-per-refresh part, for comparison: folding every item's texts.
 void FoldOnRefresh(benchmark::State& state) {
     const auto items = thousandItemInfos();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto folded = prepared(items);
         benchmark::DoNotOptimize(folded);
     }

@@ -1,9 +1,9 @@
 // The overflow watch's event tap sees every mouse button event of the
 // session. Its callback, on a prepared mouse down away from « while the
 // section is collapsed (the whole test: state, holds, the inflated
-// rectangle), should cost at most twice an empty callback of the same shape
-// and allocate nothing per event. Both are timed; the counter
-// "allocations" is per event.
+// rectangle), should cost at most twice an empty callback of the same shape:
+// a tap with the same mask that passes everything, reached the same way.
+// Both are timed; the counter "allocations" is per event.
 #include "hiding/MenuBarController.h"
 #include "hiding/views/DividerGlyphView.h"
 #include "notices/views/ToastViews.h"
@@ -44,10 +44,10 @@ namespace {
 // A mouse down in the middle of the screen: not on «, so the tap passes it.
 constexpr InputEvent awayFromTheButton{.type = EventType::leftMouseDown, .location = {700, 500}};
 
-void measure(benchmark::State& state, const EventTap::Callback& callback) {
+void measure(benchmark::State& state, sim::SimEventTap& tap) {
     const std::size_t before = allocationCount.load(std::memory_order_relaxed);
-    for (auto _ : state) {
-        EventTap::Verdict verdict = callback(awayFromTheButton.type, awayFromTheButton);
+    for ([[maybe_unused]] auto _ : state) {
+        EventTap::Verdict verdict = tap.visit(awayFromTheButton, false);
         benchmark::DoNotOptimize(verdict);
     }
     const std::size_t allocations = allocationCount.load(std::memory_order_relaxed) - before;
@@ -100,15 +100,15 @@ void TapCallbackOnAPreparedEvent(benchmark::State& state) {
         state.SkipWithError("Barlo did not collapse behind «");
         return;
     }
-    sim::SimEventTap* tap = barlo.tap();
-    const EventTap::Callback callback = [tap](EventType, const InputEvent& event) { return tap->visit(event, false); };
-    measure(state, callback);
+    measure(state, *barlo.tap());
 }
 BENCHMARK(TapCallbackOnAPreparedEvent);
 
 void EmptyTapCallback(benchmark::State& state) {
-    const EventTap::Callback callback = [](EventType, const InputEvent&) { return EventTap::Verdict::pass; };
-    measure(state, callback);
+    constexpr EventMask mouseButtons = eventMask(EventType::leftMouseDown) | eventMask(EventType::leftMouseUp) |
+                                       eventMask(EventType::rightMouseDown) | eventMask(EventType::rightMouseUp);
+    sim::SimEventTap empty({}, 0, mouseButtons, [](EventType, const InputEvent&) { return EventTap::Verdict::pass; });
+    measure(state, empty);
 }
 BENCHMARK(EmptyTapCallback);
 

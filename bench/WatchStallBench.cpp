@@ -27,7 +27,7 @@ constexpr Duration slowAnswer = 250ms;
 void WatchStallWithASlowApp(benchmark::State& state) {
     double longest = 0;
     double onMain = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         LaunchedBarlo barlo(sim::installBarePreset);
         MenuBarController* controller = barlo.controller();
         if (!controller) {

@@ -5,6 +5,9 @@ namespace barlo {
 RaisedWindows RaisedWindows::raise(const WindowServer& windows) {
     RaisedWindows raised;
     for (const std::shared_ptr<Window>& window : windows.windows()) {
+        if (window->isKeyWindow()) {
+            raised.key_ = window;
+        }
         const std::string identifier = window->identifier();
         if (window->isVisible() && (identifier == settingsWindowIdentifier || identifier == welcomeWindowIdentifier)) {
             raised.raised_.emplace_back(window, window->level());
@@ -19,9 +22,13 @@ void RaisedWindows::putBack(Application& application) const {
         return;
     }
     application.activate();
-    raised_.front().first->makeKeyAndOrderFront();
+    // Levels first: a new level brings a window to the front of it, which
+    // would put another window in front of the key one.
     for (const auto& [window, level] : raised_) {
         window->setLevel(level);
+    }
+    if (key_ && key_->isVisible()) {
+        key_->makeKeyAndOrderFront();
     }
 }
 

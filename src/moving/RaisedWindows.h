@@ -19,14 +19,17 @@ public:
     static constexpr std::string_view settingsWindowIdentifier = "com.quillfen.Barlo.settings";
     static constexpr std::string_view welcomeWindowIdentifier = "com.quillfen.Barlo.welcome";
 
-    // Raises the visible ones, in the order the application lists its windows.
+    // Raises the visible ones, in the order the application lists its
+    // windows, and remembers which window of the application is key.
     static RaisedWindows raise(const WindowServer& windows);
-    // Activates Barlo, makes the first raised window key and front again, and
-    // gives every raised window its level back. Nothing when none was raised.
+    // Activates Barlo, gives every raised window its level back and makes the
+    // window that was key when they were raised key and front again, while
+    // it is still visible. Nothing when none was raised.
     void putBack(Application& application) const;
 
 private:
     std::vector<std::pair<std::shared_ptr<Window>, int>> raised_; // with the level each had
+    std::shared_ptr<Window> key_;
 };
 
 } // namespace barlo

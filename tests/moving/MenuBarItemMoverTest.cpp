@@ -388,13 +388,47 @@ TEST_F(MenuBarItemMoverTest, BarlosOwnWindowsFloatDuringTheDragAndGetTheirPlaceB
 
     ASSERT_TRUE(moveReturned);
     EXPECT_TRUE(mac->windowServer().isActive(barlo));
-    EXPECT_TRUE(settings->isKeyWindow()) << "the first raised window, as the app lists them";
+    EXPECT_TRUE(settings->isKeyWindow()) << "key before the drag";
     EXPECT_EQ(settings->level(), WindowLevel::normal);
     EXPECT_EQ(welcome->level(), WindowLevel::normal);
     const auto& after = mac->windowServer().orderedWindows();
     ASSERT_GE(after.size(), 3U);
     EXPECT_EQ(after[2]->id(), static_cast<sim::SimWindow&>(*other).id()) << "the two stay in front of it";
 }
+
+struct KeyBeforeCase {
+    const char* name;
+    bool welcomeKey; // else the settings window, which the app lists first
+};
+
+class KeyWindowAfterTheDrag : public MenuBarItemMoverTest, public ::testing::WithParamInterface<KeyBeforeCase> {};
+
+// Both windows are raised; the one the user was in is key again, and in front.
+TEST_P(KeyWindowAfterTheDrag, IsTheOneThatWasKeyBefore) {
+    startOnLaptop();
+    const auto settings = platform().windows.createWindow({{100, 100}, {400, 300}}, WindowStyle::titled);
+    settings->setIdentifier("com.quillfen.Barlo.settings");
+    const auto welcome = platform().windows.createWindow({{200, 150}, {400, 300}}, WindowStyle::titled);
+    welcome->setIdentifier("com.quillfen.Barlo.welcome");
+    const auto& key = GetParam().welcomeKey ? welcome : settings;
+    const auto& other = GetParam().welcomeKey ? settings : welcome;
+    platform().application.activate();
+    other->makeKeyAndOrderFront();
+    key->makeKeyAndOrderFront();
+
+    beginMove(tunnel, true);
+    loop().fastForwardBy(enough);
+
+    ASSERT_TRUE(moveReturned);
+    EXPECT_TRUE(key->isKeyWindow());
+    EXPECT_FALSE(other->isKeyWindow());
+    ASSERT_FALSE(mac->windowServer().orderedWindows().empty());
+    EXPECT_EQ(mac->windowServer().orderedWindows().front(), key.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, KeyWindowAfterTheDrag,
+                         ::testing::Values(KeyBeforeCase{"settingsKey", false}, KeyBeforeCase{"welcomeKey", true}),
+                         CaseName());
 
 TEST_F(MenuBarItemMoverTest, ARaisedWindowKeepsALevelOfItsOwn) {
     startOnLaptop();

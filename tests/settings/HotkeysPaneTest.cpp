@@ -106,6 +106,15 @@ TEST_F(HotkeysPaneTest, LeavingThePaneWhileRecordingStopsListening) {
     EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
 }
 
+TEST_F(HotkeysPaneTest, StartingOneRecorderStopsTheOther) {
+    click("Record");
+    click("Record"); // the search recorder's: the toggle recorder's now reads "Cancel"
+    EXPECT_EQ(fieldText(), "None") << "the toggle recorder stopped";
+    press(recordedKeyK, shiftCommand);
+    EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
+    EXPECT_EQ(preferences().searchHotkey.get(), (Hotkey{.keyCode = recordedKeyK, .modifiers = shiftCommand}));
+}
+
 // The slot's own hotkey is registered by Barlo, so the availability probe
 // fails for it: the same combination, whatever other bits its event
 // carries, must count as unchanged rather than taken.

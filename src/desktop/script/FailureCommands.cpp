@@ -7,12 +7,14 @@
 //   fail event-creation on|off      creating a synthetic event fails
 //   fail file-write on|off          writing a file the user chose fails ("The disk is full.")
 //   fail preference-rename on|off   writing preferences fails between the temporary file and the rename
-//   print alerts                    every alert Barlo showed, oldest first: `alert "…" code 640`
+//   print alerts                    every alert Barlo showed, oldest first: `alert "…" code 640`;
+//                                   then each alert a framework shows on screen: `showing "…" "…" button "OK"`
 #include "desktop/script/ScriptCommands.h"
 
 #include "platform/NumberFormat.h"
 #include "platform/sim/SimMac.h"
 #include "platform/sim/input/SimInput.h"
+#include "platform/sim/windows/SimAlert.h"
 
 #include <array>
 #include <functional>
@@ -84,6 +86,11 @@ std::string alertsText(ScriptSession& session, const std::vector<std::string>& w
     std::string out;
     for (const PlatformError& alert : session.mac().modalServices().alertsShown()) {
         out += "alert \"" + alert.description + "\" code " + formatInteger(alert.code) + "\n";
+    }
+    for (const sim::SimAlert* alert : session.mac().modalServices().alertsOnScreen()) {
+        const sim::SimAlert::Content& content = alert->content();
+        out += "showing \"" + content.messageText + "\" \"" + content.informativeText + "\" button \"" +
+               content.button + "\"\n";
     }
     return out.empty() ? "no alerts\n" : out;
 }

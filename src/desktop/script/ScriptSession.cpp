@@ -33,6 +33,15 @@ void removeHome(const std::filesystem::path& home) {
     }
 }
 
+// The real loop hands Qt its posted events between jobs: queued signals such
+// as a scroll area's showing or hiding of its scroll bars, which it decides
+// after its content has settled. On virtual time they are handed over once
+// the loop has run, and what they set off runs in turn.
+void deliverPostedEvents(VirtualRunLoop& loop) {
+    QCoreApplication::sendPostedEvents();
+    loop.runUntilIdle();
+}
+
 } // namespace
 
 ScriptSession::ScriptSession(ScriptTiming timing) : timing_(timing) {}
@@ -80,6 +89,7 @@ void ScriptSession::wait(Duration duration) {
     sim::SimMac& machine = mac();
     if (VirtualRunLoop* loop = machine.virtualRunLoop()) {
         loop->fastForwardBy(duration);
+        deliverPostedEvents(*loop);
         return;
     }
     // processEvents returns at once when nothing is pending; a timer at the end
@@ -100,6 +110,7 @@ void ScriptSession::settle() {
     sim::SimMac& machine = mac();
     if (VirtualRunLoop* loop = machine.virtualRunLoop()) {
         loop->runUntilIdle();
+        deliverPostedEvents(*loop);
         return;
     }
     // Each queued event leaves on its own turn of the loop.

@@ -3,6 +3,7 @@
 #include "discovery/DividerTitles.h"
 #include "notices/ToastPresenter.h"
 #include "platform/sim/SimMac.h"
+#include "platform/sim/windows/SimAlert.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -225,6 +226,17 @@ ScriptTarget toastControl(sim::SimMac& mac, const std::string& text) {
     throw ScriptFailure("Barlo shows no toast");
 }
 
+// A control of the frontmost alert a framework shows.
+ScriptTarget alertControl(sim::SimMac& mac, const std::string& text) {
+    const auto alerts = mac.modalServices().alertsOnScreen();
+    for (sim::SimWindow* window : mac.windowServer().orderedWindows()) {
+        if (std::ranges::any_of(alerts, [window](const sim::SimAlert* alert) { return window == &alert->window(); })) {
+            return controlOf(mac, window, "alert", text);
+        }
+    }
+    throw ScriptFailure("no alert is on screen");
+}
+
 // The close button in the title bar of the window with that title.
 ScriptTarget closeButton(sim::SimMac& mac, const std::string& title) {
     for (sim::SimWindow* window : mac.windowServer().orderedWindows()) {
@@ -270,6 +282,9 @@ ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args) {
     }
     if (kind == "toast") {
         return toastControl(mac, args.text("a control's text"));
+    }
+    if (kind == "alert") {
+        return alertControl(mac, args.text("a control's text"));
     }
     if (kind == "at") {
         const double x = args.number("x", -farthestCoordinate, farthestCoordinate);

@@ -22,7 +22,7 @@ struct ScriptTarget {
 // Reads a target from the arguments and finds it on the machine:
 //   divider | always-hidden-divider | overflow | item BUNDLE ["Title"]
 //   menu-title "Name" | empty-menubar | desktop | control "Text" | toast "Text"
-//   close-button "Window title" | at X Y
+//   close-button "Window title" | alert "Text" | at X Y
 // A target that does not exist, or stands where nobody could reach it,
 // fails the line.
 ScriptTarget readTarget(ScriptSession& session, ScriptArguments& args);

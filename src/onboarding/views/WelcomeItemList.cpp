@@ -2,10 +2,10 @@
 
 #include "discovery/views/MenuBarItemLabel.h"
 #include "onboarding/views/FilledPanel.h"
-#include "onboarding/views/GuideSymbol.h"
-#include "onboarding/views/GuideText.h"
 #include "platform/qt/SystemStyle.h"
+#include "settings/views/ColouredText.h"
 #include "settings/views/Spinner.h"
+#include "settings/views/SymbolLabel.h"
 #include "settings/views/ToggleSwitch.h"
 
 #include <QFrame>
@@ -59,10 +59,13 @@ WelcomeItemList::WelcomeItemList(RunLoop& loop, MenuBarItemMover& mover, const M
     error_ = new QWidget(this);
     auto* errorRow = new QHBoxLayout(error_);
     errorRow->setContentsMargins(0, 0, 0, 0);
-    errorRow->addWidget(
-        new GuideSymbol("exclamationmark.triangle", SystemStyle::callout().pixelSize(), GuideColour::orange, error_), 0,
-        Qt::AlignTop);
-    errorText_ = new GuideText({}, SystemStyle::callout(), GuideColour::orange, error_);
+    errorRow->addWidget(new SymbolLabel({.name = "exclamationmark.triangle",
+                                         .pointSize = double(SystemStyle::callout().pixelSize()),
+                                         .isTemplate = true},
+                                        &SystemColours::orange, error_),
+                        0, Qt::AlignTop);
+    errorText_ = new ColouredText({}, &SystemColours::orange, SystemStyle::callout(), error_);
+    errorText_->setWordWrap(true);
     errorRow->addWidget(errorText_, 1);
     column->addWidget(error_);
 
@@ -104,9 +107,10 @@ void WelcomeItemList::showItems() {
         if (!hasScanned_) {
             row->addWidget(new Spinner(message));
         }
-        row->addWidget(new GuideText(hasScanned_ ? noItemsMessage : scanningMessage, SystemStyle::body(),
-                                     GuideColour::secondary, message),
-                       1);
+        auto* text = new ColouredText(hasScanned_ ? noItemsMessage : scanningMessage, &SystemColours::secondaryLabel,
+                                      SystemStyle::body(), message);
+        text->setWordWrap(true);
+        row->addWidget(text, 1);
         layout->addWidget(message);
     } else {
         layout->setContentsMargins(0, 0, 0, 0);

@@ -18,7 +18,7 @@ class QScrollArea;
 
 namespace barlo {
 
-class GuideText;
+class ColouredText;
 class ToggleSwitch;
 
 // The icons of the menu bar, one row each with a switch that hides it: the
@@ -50,7 +50,7 @@ private:
     bool hasScanned_ = false;
     QScrollArea* scroll_ = nullptr;
     QWidget* error_ = nullptr;
-    GuideText* errorText_ = nullptr;
+    ColouredText* errorText_ = nullptr;
     std::vector<ToggleSwitch*> switches_;
     std::vector<Subscription> subscriptions_;
     TaskHandle scan_;

@@ -3,11 +3,11 @@
 #include "hiding/MenuBarController.h"
 #include "onboarding/views/DefaultButton.h"
 #include "onboarding/views/FilledPanel.h"
-#include "onboarding/views/GuideSymbol.h"
-#include "onboarding/views/GuideText.h"
 #include "onboarding/views/MenuBarSketch.h"
 #include "onboarding/views/WelcomeItemList.h"
 #include "platform/qt/SystemStyle.h"
+#include "settings/views/ColouredText.h"
+#include "settings/views/SymbolLabel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -43,6 +43,17 @@ QFont semibold(QFont font) {
     return font;
 }
 
+// The guide's texts wrap to the width its column gives them.
+ColouredText* guideText(const QString& text, ColouredText::Colour colour, const QFont& font, QWidget* parent) {
+    auto* label = new ColouredText(text, colour, font, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+SymbolLabel* guideSymbol(const char* name, double pointSize, ColouredText::Colour colour, QWidget* parent) {
+    return new SymbolLabel({.name = name, .pointSize = pointSize, .isTemplate = true}, colour, parent);
+}
+
 QVBoxLayout* columnOf(QWidget* widget, int spacing, int margin = 0) {
     auto* column = new QVBoxLayout(widget);
     column->setContentsMargins(margin, margin, margin, margin);
@@ -54,8 +65,8 @@ QVBoxLayout* columnOf(QWidget* widget, int spacing, int margin = 0) {
 QWidget* heading(const QString& title, const QFont& titleFont, const QString& text, QWidget* parent) {
     auto* block = new QWidget(parent);
     QVBoxLayout* column = columnOf(block, WelcomeView::headingSpacing);
-    column->addWidget(new GuideText(title, semibold(titleFont), GuideColour::primary, block));
-    column->addWidget(new GuideText(text, SystemStyle::body(), GuideColour::secondary, block));
+    column->addWidget(guideText(title, &SystemColours::primaryLabel, semibold(titleFont), block));
+    column->addWidget(guideText(text, &SystemColours::secondaryLabel, SystemStyle::body(), block));
     return block;
 }
 
@@ -66,12 +77,12 @@ QWidget* panelRow(const char* symbol, const QString& headline, const QString& te
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(WelcomeView::rowSpacing);
-    layout->addWidget(new GuideSymbol(symbol, SystemStyle::body().pixelSize(), GuideColour::secondary, row), 0,
+    layout->addWidget(guideSymbol(symbol, SystemStyle::body().pixelSize(), &SystemColours::secondaryLabel, row), 0,
                       Qt::AlignTop);
     auto* words = new QWidget(row);
     QVBoxLayout* column = columnOf(words, WelcomeView::panelTextSpacing);
-    column->addWidget(new GuideText(headline, SystemStyle::headline(), GuideColour::primary, words));
-    column->addWidget(new GuideText(text, SystemStyle::callout(), GuideColour::secondary, words));
+    column->addWidget(guideText(headline, &SystemColours::primaryLabel, SystemStyle::headline(), words));
+    column->addWidget(guideText(text, &SystemColours::secondaryLabel, SystemStyle::callout(), words));
     layout->addWidget(words, 1, Qt::AlignTop);
     return row;
 }
@@ -187,13 +198,12 @@ QWidget* WelcomeView::makeTryIt() {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
     row->setSpacing(rowSpacing);
-    row->addWidget(new GuideSymbol(done ? "checkmark.circle.fill" : "cursorarrow.click",
-                                   SystemStyle::title3().pixelSize(), done ? GuideColour::green : GuideColour::tint,
-                                   panel));
-    row->addWidget(new GuideText(done ? "Your icons are tucked away. Right-click the divider any time for Settings "
-                                        "and shortcuts."
-                                      : "Look for the divider in your menu bar.",
-                                 SystemStyle::body(), GuideColour::primary, panel),
+    row->addWidget(guideSymbol(done ? "checkmark.circle.fill" : "cursorarrow.click", SystemStyle::title3().pixelSize(),
+                               done ? &SystemColours::green : &SystemColours::accent, panel));
+    row->addWidget(guideText(done ? "Your icons are tucked away. Right-click the divider any time for Settings "
+                                    "and shortcuts."
+                                  : "Look for the divider in your menu bar.",
+                             &SystemColours::primaryLabel, SystemStyle::body(), panel),
                    1);
     column->addWidget(panel);
     column->addWidget(makeLaunchAtLogin(step));
@@ -218,8 +228,8 @@ QWidget* WelcomeView::makeFooter() {
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     const WelcomeStep step = guide_.step().get();
-    row->addWidget(new GuideText(QString("Step %1 of %2").arg(WelcomeSteps::number(step)).arg(WelcomeSteps::total),
-                                 SystemStyle::caption(), GuideColour::secondary, footer));
+    row->addWidget(guideText(QString("Step %1 of %2").arg(WelcomeSteps::number(step)).arg(WelcomeSteps::total),
+                             &SystemColours::secondaryLabel, SystemStyle::caption(), footer));
     row->addStretch();
     const auto button = [this, row, footer](const char* title, void (WelcomeView::*action)(), bool isDefault) {
         QPushButton* added = isDefault ? new DefaultButton(title, footer) : new QPushButton(title, footer);

@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace barlo {
 
 HotkeySettingsView::HotkeySettingsView(Platform& platform, Preferences& preferences, QWidget* parent)
@@ -14,13 +16,22 @@ HotkeySettingsView::HotkeySettingsView(Platform& platform, Preferences& preferen
     column->setContentsMargins(margin, margin, margin, margin);
     column->setSpacing(sectionSpacing);
     auto* toggle = new FormSection("Toggle hidden items", this);
-    toggle->addRow(new ShortcutRecorderView(platform, preferences.toggleHotkey, toggleSuggestion));
+    auto* toggleRecorder = new ShortcutRecorderView(platform, preferences.toggleHotkey, toggleSuggestion);
+    toggle->addRow(toggleRecorder);
     column->addWidget(toggle);
     auto* search = new FormSection("Search menu bar items", this);
-    search->addRow(new ShortcutRecorderView(platform, preferences.searchHotkey, searchSuggestion));
+    auto* searchRecorder = new ShortcutRecorderView(platform, preferences.searchHotkey, searchSuggestion);
+    search->addRow(searchRecorder);
     column->addWidget(search);
     column->addWidget(new SecondaryText("Use at least one modifier key. Shortcuts work from any app.", this));
     column->addStretch();
+    for (const auto& pair : {std::pair{toggleRecorder, searchRecorder}, std::pair{searchRecorder, toggleRecorder}}) {
+        subscriptions_.push_back(pair.first->recording().observe([other = pair.second](bool recording) {
+            if (recording) {
+                other->stopRecording();
+            }
+        }));
+    }
 }
 
 } // namespace barlo

@@ -8,9 +8,13 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace barlo {
 
-// The Hotkeys pane: a recorder for each of the two global hotkeys.
+// The Hotkeys pane: a recorder for each of the two global hotkeys. One
+// records at a time, as one control has the keyboard: starting either stops
+// the other, whose monitor would otherwise take the keys first.
 class HotkeySettingsView : public QWidget {
 public:
     static constexpr int margin = 20;
@@ -20,6 +24,9 @@ public:
     static constexpr Hotkey searchSuggestion{.keyCode = 3, .modifiers = 0x1C0000};
 
     HotkeySettingsView(Platform& platform, Preferences& preferences, QWidget* parent = nullptr);
+
+private:
+    std::vector<Subscription> subscriptions_;
 };
 
 } // namespace barlo

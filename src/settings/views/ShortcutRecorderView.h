@@ -25,6 +25,9 @@ public:
     ShortcutRecorderView(Platform& platform, StoredProperty<std::optional<Hotkey>>& hotkey, Hotkey suggestion,
                          QWidget* parent = nullptr);
 
+    const Observable<bool>& recording() const { return recorder_.recording(); }
+    void stopRecording() { recorder_.stopRecording(); }
+
 private:
     void refresh();
 

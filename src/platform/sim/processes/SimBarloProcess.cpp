@@ -12,6 +12,7 @@ SimBarloProcess::SimBarloProcess(SimMac& mac)
       accessibility_(mac.accessibility(), mac.runLoop()), eventMonitors_(mac.input()),
       quartzEvents_(mac.input(), application_.processIdentifier()),
       windows_(mac.windowServer(), application_.processIdentifier(), application_.activated()),
+      updater_(mac.softwareUpdater(), windows_, mac.modalServices(), mac.bundle(), application_),
       menuPresenter_(mac.menus(), application_.processIdentifier()),
       input_(mac.input(), application_.processIdentifier(), eventMonitors_, statusBar_, application_),
       background_(mac.background()), platform_{.runLoop = mac.runLoop(),
@@ -38,7 +39,7 @@ SimBarloProcess::SimBarloProcess(SimMac& mac)
                                                .modal = mac.modalServices(),
                                                .files = mac.files(),
                                                .shortcuts = shortcuts_,
-                                               .updater = mac.softwareUpdater()} {
+                                               .updater = updater_} {
     mac.applications().launch({.pid = application_.processIdentifier(),
                                .bundleIdentifier = SimMac::barloDomain,
                                .localizedName = "Barlo",

@@ -14,6 +14,7 @@
 #include "platform/sim/menubar/SimStatusBar.h"
 #include "platform/sim/processes/SimAppShortcuts.h"
 #include "platform/sim/processes/SimBarloApplication.h"
+#include "platform/sim/processes/SimUpdaterController.h"
 #include "platform/sim/processes/SimWorkspace.h"
 #include "platform/sim/system/SimNotificationCenter.h"
 #include "platform/sim/windows/SimMenuPresenter.h"
@@ -64,6 +65,7 @@ private:
     SimEventMonitors eventMonitors_;
     SimQuartzEvents quartzEvents_;
     SimWindows windows_;
+    SimUpdaterController updater_;
     SimMenuPresenter menuPresenter_;
     SimBarloInput input_;
     // Goes before every service above: a job still reading them is waited for.

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "platform/SystemServices.h"
 #include "platform/sim/SimMacOnly.h"
 
 #include <vector>
 
 namespace barlo::sim {
 
-// A stand-in for the software-update framework: it checks nothing and
-// records what it was asked. The automatic-check flag is the framework's
+// The software-update framework as the machine keeps it: it checks nothing
+// and records what it was asked. The automatic-check flag is the framework's
 // own setting, off until set; it belongs to the machine, so a relaunched
-// Barlo sees what the last one set.
-class SimSoftwareUpdater final : public SoftwareUpdater {
+// Barlo sees what the last one set. A process reaches it through its
+// SimUpdaterController, which also shows the answers.
+class SimSoftwareUpdater {
 public:
-    void start(bool supportsGentleReminders) override { starts_.push_back(supportsGentleReminders); }
-    void checkForUpdates() override { ++checks_; }
-    bool automaticallyChecksForUpdates() const override { return automaticChecks_; }
-    void setAutomaticallyChecksForUpdates(bool enabled) override { automaticChecks_ = enabled; }
+    void recordStart(bool supportsGentleReminders) { starts_.push_back(supportsGentleReminders); }
+    void recordCheck() { ++checks_; }
+    bool automaticallyChecksForUpdates() const { return automaticChecks_; }
+    void setAutomaticallyChecksForUpdates(bool enabled) { automaticChecks_ = enabled; }
 
     // The gentle-reminders flag of every start, in order.
     const std::vector<bool>& starts() const { return starts_; }

@@ -1,5 +1,10 @@
 #include "platform/sim/windows/SimModalServices.h"
 
+#include "platform/sim/windows/SimAlert.h"
+
+#include <algorithm>
+#include <iterator>
+
 namespace barlo::sim {
 
 std::optional<std::filesystem::path> SimModalServices::runSavePanel(const SavePanelOptions& options) {
@@ -16,6 +21,13 @@ std::optional<std::filesystem::path> SimModalServices::runSavePanel(const SavePa
 void SimModalServices::runAlert(const PlatformError& error) {
     alertsShown_.push_back(error);
     changed_.emit();
+}
+
+std::vector<const SimAlert*> SimModalServices::alertsOnScreen() const {
+    std::vector<const SimAlert*> onScreen;
+    std::ranges::copy_if(alerts_, std::back_inserter(onScreen),
+                         [](const SimAlert* alert) { return alert->isVisible(); });
+    return onScreen;
 }
 
 void SimModalServices::prepareSavePanelAnswer(std::optional<std::filesystem::path> answer) {

@@ -9,11 +9,14 @@
 
 namespace barlo::sim {
 
+class SimAlert;
+
 // The save panel and alerts, answered without a nested event loop: a panel
 // returns at once with the answer "the user" prepared beforehand, the oldest
 // first; with none prepared the user cancels. Every panel and alert shown is
 // recorded, in order; `changed` is emitted after each, and after an answer
-// is prepared.
+// is prepared. Alerts that frameworks leave on screen until answered
+// (SimAlert) are listed while they exist.
 class SimModalServices final : public ModalServices {
 public:
     std::optional<std::filesystem::path> runSavePanel(const SavePanelOptions& options) override;
@@ -27,10 +30,18 @@ public:
     const std::vector<PlatformError>& alertsShown() const { return alertsShown_; }
     const Signal<>& changed() const { return changed_; }
 
+    // The framework alerts on screen, in the order they were created.
+    std::vector<const SimAlert*> alertsOnScreen() const;
+
+    // From SimAlert.
+    void alertCreated(const SimAlert& alert) { alerts_.push_back(&alert); }
+    void alertDestroyed(const SimAlert& alert) { std::erase(alerts_, &alert); }
+
 private:
     std::deque<std::optional<std::filesystem::path>> answers_;
     std::vector<SavePanelOptions> savePanelsShown_;
     std::vector<PlatformError> alertsShown_;
+    std::vector<const SimAlert*> alerts_;
     Signal<> changed_;
 };
 
