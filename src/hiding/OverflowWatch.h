@@ -97,7 +97,8 @@ private:
     Platform& platform_;
     Logger log_;
     std::unique_ptr<EventTap> clickTap_;
-    Subscription overflowRightClickMonitor_;
+    // Absent when the system refused it: then only the tap sees clicks on «.
+    std::optional<Subscription> overflowRightClickMonitor_;
     // The last known frame of « grown by buttonInflation, as the tap tests it.
     std::optional<Rect> overflowButtonHitRect_;
     bool swallowNextMouseUp_ = false;

@@ -70,7 +70,8 @@ private:
     Preferences& preferences_;
     Logger log_;
     TaskHandle rehideTask_;
-    Subscription outsideClickMonitor_;
+    // Absent while shown only when the system refused it; the next applyState() tries again.
+    std::optional<Subscription> outsideClickMonitor_;
     TaskHandle triggerRehideTask_;
     bool rehideDue_ = false;
     BatteryMonitor batteryMonitor_;

@@ -2,43 +2,9 @@
 
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 
 namespace barlo {
-
-namespace {
-
-std::optional<std::unordered_set<MenuBarItemID>> decoded(const Bytes& bytes) {
-    const auto array = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!array.is_array()) {
-        return std::nullopt;
-    }
-    std::unordered_set<MenuBarItemID> ids;
-    for (const nlohmann::json& element : array) {
-        auto id = MenuBarItemID::decode(element);
-        if (!id) {
-            return std::nullopt;
-        }
-        ids.insert(std::move(*id));
-    }
-    return ids;
-}
-
-std::optional<Bytes> encoded(const std::unordered_set<MenuBarItemID>& ids) {
-    nlohmann::json array = nlohmann::json::array();
-    for (const MenuBarItemID& id : ids) {
-        array.push_back(id.encoded());
-    }
-    try {
-        const std::string text = array.dump();
-        return Bytes(text.begin(), text.end());
-    } catch (const nlohmann::json::type_error&) {
-        return std::nullopt; // text that is not UTF-8 cannot be written as JSON
-    }
-}
-
-} // namespace
 
 SeenItemStore::SeenItemStore(UserDefaults& defaults) : defaults_(defaults) {
     isSeeded_ = defaults_.boolForKey(seededKey);
@@ -46,8 +12,8 @@ SeenItemStore::SeenItemStore(UserDefaults& defaults) : defaults_(defaults) {
         seededAt_ = *at->get<WallInstant>();
     }
     if (const auto bytes = defaults_.dataForKey(itemsKey)) {
-        if (auto ids = decoded(*bytes)) {
-            seen_ = std::move(*ids);
+        if (auto seen = SeenItems::decode(*bytes)) {
+            seen_ = std::move(*seen);
         } else {
             isSeeded_ = false;
             seededAt_.reset();
@@ -85,14 +51,14 @@ std::vector<MenuBarItemInfo> SeenItemStore::unknownItems(const std::vector<MenuB
             ++room[item.id.bundleID];
         }
     }
-    for (const MenuBarItemID& id : seen_) {
+    for (const MenuBarItemID& id : seen_.ids) {
         if (const auto app = room.find(id.bundleID); app != room.end()) {
             --app->second;
         }
     }
     std::vector<MenuBarItemInfo> found;
     for (const MenuBarItemInfo& item : items) {
-        if (!item.isDisplayed || seen_.contains(item.id)) {
+        if (!item.isDisplayed || seen_.ids.contains(item.id)) {
             continue;
         }
         if (long& left = room[item.id.bundleID]; left >= 1) {
@@ -105,9 +71,9 @@ std::vector<MenuBarItemInfo> SeenItemStore::unknownItems(const std::vector<MenuB
 
 void SeenItemStore::learn(const std::vector<MenuBarItemInfo>& items) {
     for (const MenuBarItemInfo& item : items) {
-        seen_.insert(item.id);
+        seen_.ids.insert(item.id);
     }
-    if (const auto bytes = encoded(seen_)) {
+    if (const auto bytes = seen_.encoded()) {
         defaults_.setObject(*bytes, itemsKey);
     }
 }

@@ -2,13 +2,12 @@
 
 #include "notices/NoticesLibrary.h"
 
-#include "discovery/MenuBarItemID.h"
 #include "discovery/MenuBarItemInfo.h"
+#include "notices/SeenItems.h"
 #include "platform/UserDefaults.h"
 #include "platform/core/Time.h"
 
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 namespace barlo {
@@ -42,7 +41,7 @@ private:
     void learn(const std::vector<MenuBarItemInfo>& items);
 
     UserDefaults& defaults_;
-    std::unordered_set<MenuBarItemID> seen_;
+    SeenItems seen_;
     bool isSeeded_ = false;
     std::optional<WallInstant> seededAt_;
 };

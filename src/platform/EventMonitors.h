@@ -14,8 +14,10 @@ public:
     virtual ~EventMonitors() = default;
 
     // Sees the matching events sent to other applications, never this one's.
-    // Destroying the subscription removes the monitor.
-    virtual Subscription addGlobalMonitor(EventMask mask, std::function<void(const InputEvent&)> handler) = 0;
+    // Nothing when the system refuses to install it; destroying the
+    // subscription removes the monitor.
+    virtual std::optional<Subscription> addGlobalMonitor(EventMask mask,
+                                                         std::function<void(const InputEvent&)> handler) = 0;
     // Sees the matching events sent to this application before they arrive;
     // returning nothing swallows the event.
     virtual Subscription addLocalMonitor(EventMask mask,

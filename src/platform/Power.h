@@ -20,8 +20,9 @@ public:
 
     // IOPSCopyPowerSourcesInfo + List + GetPowerSourceDescription; nothing when the read fails.
     virtual std::optional<std::vector<PropertyDictionary>> copyPowerSourceDescriptions() = 0;
-    // IOPSNotificationCreateRunLoopSource on the main run loop.
-    virtual Subscription addChangeObserver(std::function<void()> observer) = 0;
+    // IOPSNotificationCreateRunLoopSource on the main run loop; nothing when
+    // the source cannot be created.
+    virtual std::optional<Subscription> addChangeObserver(std::function<void()> observer) = 0;
 };
 
 enum class NetworkPathStatus { satisfied, unsatisfied, requiresConnection };

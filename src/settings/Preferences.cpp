@@ -71,7 +71,10 @@ Preferences::Preferences(UserDefaults& userDefaults, LoginItemService& loginItem
       notifyNewItems(boolProperty(defaults, "notifyNewItems")), loginItems_(loginItems), log_(log),
       loginItemState_(barlo::loginItemState(loginItems.status())) {}
 
-bool Preferences::launchAtLogin() const { return loginItemState_.get() != LoginItemState::disabled; }
+bool Preferences::launchAtLogin() const {
+    sequence_.check();
+    return loginItemState_.get() != LoginItemState::disabled;
+}
 
 void Preferences::setLaunchAtLogin(bool enabled) {
     sequence_.check();

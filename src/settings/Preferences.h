@@ -45,7 +45,10 @@ public:
     StoredProperty<bool> notifyNewItems;
 
     // The system's status of the login item; not stored.
-    const Observable<LoginItemState>& loginItemState() const { return loginItemState_; }
+    const Observable<LoginItemState>& loginItemState() const {
+        sequence_.check();
+        return loginItemState_;
+    }
 
     // True also while the system waits for the user's approval.
     bool launchAtLogin() const;

@@ -3,6 +3,7 @@
 #include "settings/SettingsModelLibrary.h"
 
 #include "platform/core/Observable.h"
+#include "platform/core/SequenceChecker.h"
 
 #include <functional>
 
@@ -10,6 +11,8 @@ namespace barlo {
 
 // A setting that writes itself through on every assignment, even of the
 // value it already has, and tells its observers only about real changes.
+// Settings belong to the main thread: the defaults and every observer are
+// main-thread objects.
 template <class T>
 class StoredProperty {
 public:
@@ -17,14 +20,22 @@ public:
 
     StoredProperty(T initial, Writer writer) : value_(std::move(initial)), writer_(std::move(writer)) {}
 
-    const T& get() const { return value_.get(); }
+    const T& get() const {
+        sequence_.check();
+        return value_.get();
+    }
     void set(const T& value) {
+        sequence_.check();
         writer_(value);
         value_.set(value);
     }
-    Subscription observe(std::function<void(const T&)> receiver) const { return value_.observe(std::move(receiver)); }
+    Subscription observe(std::function<void(const T&)> receiver) const {
+        sequence_.check();
+        return value_.observe(std::move(receiver));
+    }
 
 private:
+    SequenceChecker sequence_;
     Observable<T> value_;
     Writer writer_;
 };

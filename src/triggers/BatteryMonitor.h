@@ -17,7 +17,8 @@ public:
     BatteryMonitor(const BatteryMonitor&) = delete;
     BatteryMonitor& operator=(const BatteryMonitor&) = delete;
 
-    // Starting a started monitor changes nothing.
+    // Starting a started monitor changes nothing; when the system cannot
+    // create the notification source the monitor stays stopped.
     void start();
     void stop() { source_.reset(); }
     bool isStarted() const { return source_.has_value(); }

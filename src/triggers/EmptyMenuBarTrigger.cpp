@@ -19,11 +19,14 @@ void EmptyMenuBarTrigger::configure(bool click, bool hover) {
     if (hover && !moveMonitor_) {
         moveMonitor_ = platform_.eventMonitors.addGlobalMonitor(eventMask(EventType::mouseMoved),
                                                                 [this](const InputEvent&) { mouseMoved(); });
-        ownMoveMonitor_ =
-            platform_.eventMonitors.addLocalMonitor(eventMask(EventType::mouseMoved), [this](const InputEvent& event) {
-                mouseMoved();
-                return std::optional<InputEvent>(event);
-            });
+        // Hover detection is on only while the system lets Barlo watch other apps' moves.
+        if (moveMonitor_) {
+            ownMoveMonitor_ = platform_.eventMonitors.addLocalMonitor(eventMask(EventType::mouseMoved),
+                                                                      [this](const InputEvent& event) {
+                                                                          mouseMoved();
+                                                                          return std::optional<InputEvent>(event);
+                                                                      });
+        }
     } else if (!hover && moveMonitor_) {
         moveMonitor_.reset();
         ownMoveMonitor_.reset();

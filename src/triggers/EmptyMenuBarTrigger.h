@@ -31,7 +31,8 @@ public:
     EmptyMenuBarTrigger(const EmptyMenuBarTrigger&) = delete;
     EmptyMenuBarTrigger& operator=(const EmptyMenuBarTrigger&) = delete;
 
-    // Turns click and hover detection on or off; the same values again change nothing.
+    // Turns click and hover detection on or off; the same values again change
+    // nothing, except that a monitor the system refused is tried again.
     void configure(bool click, bool hover);
 
     // `point` in screen space, as the pointer reports it.

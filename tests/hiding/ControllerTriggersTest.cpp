@@ -191,6 +191,26 @@ TEST_F(ControllerTriggersTest, AnUnreadablePowerSourceSkipsTheUpdateAndKeepsTheT
     EXPECT_FALSE(c.state().isHidden);
 }
 
+TEST_F(ControllerTriggersTest, APowerObserverTheSystemRefusedLeavesLowBatterySilentUntilTurnedOnAgain) {
+    preferences().showOnLowBattery.set(true);
+    mac->powerSources().setInternalBattery({.currentCapacity = 100});
+    mac->powerSources().setObserversRefused(true);
+    MenuBarController& c = startCollapsed();
+    mac->powerSources().setObserversRefused(false);
+
+    setBattery(19, true);
+    EXPECT_TRUE(c.state().isHidden);
+    EXPECT_TRUE(triggerLines().empty());
+
+    preferences().showOnLowBattery.set(false);
+    loop().runUntilIdle();
+    preferences().showOnLowBattery.set(true);
+    loop().runUntilIdle();
+    setBattery(20, true);
+    setBattery(19, true);
+    EXPECT_FALSE(c.state().isHidden);
+}
+
 TEST_F(ControllerTriggersTest, AMachineWithoutABatteryNeverWatchesItsPower) {
     preferences().showOnLowBattery.set(true);
     MenuBarController& c = startCollapsed();

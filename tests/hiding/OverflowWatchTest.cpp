@@ -530,6 +530,7 @@ struct FallbackCase {
     bool rightButton;
     HidingState after;
     bool menu;
+    bool monitorRefused = false;
 };
 
 class FallbackClicks : public OverflowWatchFixture, public ::testing::WithParamInterface<FallbackCase> {};
@@ -539,6 +540,7 @@ TEST_P(FallbackClicks, RevealOrAskForTheMenuOnlyWithoutATap) {
     // click; here access stays, and that trigger would toggle on top.
     preferences().showOnEmptyClick.set(false);
     mac->input().taps().setCreationFails(GetParam().tapFails);
+    mac->input().setGlobalMonitorsRefused(GetParam().monitorRefused);
     MenuBarController& c = collapseWithHiddenIcons();
     ASSERT_EQ(hasClickTap(), !GetParam().tapFails);
     const Point at{frameOf(c.separatorItem()).maxX() + GetParam().fromRightEnd, 10};
@@ -565,7 +567,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FallbackCase{"rightClickInTheGapAsksForTheMenu", true, 4, true, collapsed, true},
                       FallbackCase{"pastTheZoneDoesNothing", true, OverflowWatch::clickZoneRight + 2, false, collapsed,
                                    false},
-                      FallbackCase{"withATapTheZoneDoesNothing", false, 4, false, collapsed, false}),
+                      FallbackCase{"withATapTheZoneDoesNothing", false, 4, false, collapsed, false},
+                      FallbackCase{"withoutTheMonitorTheZoneDoesNothing", true, 4, false, collapsed, false, true}),
     CaseName());
 
 struct ZoneCase {

@@ -127,6 +127,22 @@ TEST_F(RevealPolicyTest, WithoutOutsideClicksEnabledOrWhileCollapsedNoMonitorWat
     EXPECT_TRUE(posted.empty()) << "a collapsed section has no outside-click monitor";
 }
 
+TEST_F(RevealPolicyTest, AnOutsideClickMonitorTheSystemRefusedIsTriedAgainByTheNextApplyState) {
+    MenuBarController& c = startCollapsed();
+    mac->input().setGlobalMonitorsRefused(true);
+    c.toggle();
+    mac->input().setGlobalMonitorsRefused(false);
+    mac->user().click({700, 500});
+    loop().runUntilIdle();
+    EXPECT_FALSE(c.state().isHidden) << "no monitor saw the click";
+
+    c.hide();
+    c.toggle();
+    mac->user().click({700, 500});
+    loop().runUntilIdle();
+    EXPECT_TRUE(c.state().isHidden);
+}
+
 TEST(MenuBarStrip, TheTopEdgeOfAScreenBelongsToItsStrip) {
     const std::vector<ScreenInfo> screens{{.frame = {{0, 0}, {1512, 982}}}, {.frame = {{1512, -458}, {2560, 1440}}}};
 

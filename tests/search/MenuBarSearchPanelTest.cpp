@@ -4,6 +4,7 @@
 #include "platform/sim/menubar/SimStatusItem.h"
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
+#include "search/views/SearchResultList.h"
 #include "support/RanBefore.h"
 #include "support/SimMacFixture.h"
 
@@ -242,6 +243,25 @@ TEST_F(SearchPanelTest, RowsShowTheTitleOnlyWhenItSaysMoreThanTheName) {
     open();
     EXPECT_EQ(rows(),
               (std::vector<std::string>{"*Stats, CPU, Hidden", "Timer, Hidden", "Notes, Hidden", "Weather, Sky"}));
+}
+
+TEST_F(SearchPanelTest, RowsAreTwoPointsApartWithSixPointsAroundTheColumn) {
+    launchApp("com.example.abacus", "Abacus", "Abacus");
+    launchApp("com.example.cab", "Cab", "Cab");
+    open();
+    QAbstractItemView* view = list();
+    ASSERT_NE(view, nullptr);
+    ASSERT_GE(view->model()->rowCount(), 2);
+    const auto inList = [view](int row) {
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        return QRect(view->viewport()->mapTo(view, rect.topLeft()), rect.size());
+    };
+    const QRect first = inList(0);
+    const QRect second = inList(1);
+    EXPECT_EQ(second.top() - (first.top() + first.height()), SearchResultList::rowGap);
+    EXPECT_EQ(first.top(), SearchResultList::columnPadding);
+    EXPECT_EQ(first.left(), SearchResultList::columnPadding);
+    EXPECT_EQ(view->width() - (first.left() + first.width()), SearchResultList::columnPadding);
 }
 
 TEST_F(SearchPanelTest, DownPastTheLastRowKeepsItSelectedAndInView) {

@@ -2,10 +2,13 @@
 
 #include "platform/sim/defaults/PropertyList.h"
 #include "support/Bytes.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace barlo {
@@ -14,6 +17,7 @@ namespace {
 using testing::SimMacFixture;
 
 using testing::bytesOf;
+using testing::PrintTo;
 
 class PreferencesTest : public SimMacFixture {
 protected:
@@ -212,6 +216,37 @@ TEST_F(PreferencesTest, LoginItemStateMapsEveryStatus) {
     EXPECT_EQ(loginItemState(LoginServiceStatus::notRegistered), LoginItemState::disabled);
     EXPECT_EQ(loginItemState(LoginServiceStatus::notFound), LoginItemState::disabled);
 }
+
+// Reads, assignments and subscriptions from another thread stop a build with assertions.
+struct OffMainThreadCase {
+    const char* name;
+    std::function<void(Preferences&)> use;
+};
+
+class PreferencesDeathTest : public PreferencesTest, public ::testing::WithParamInterface<OffMainThreadCase> {};
+
+TEST_P(PreferencesDeathTest, AssertsOffTheMainThreadOnly) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Preferences& p = preferences();
+    const auto& use = GetParam().use;
+    EXPECT_DEATH(std::thread([&] { use(p); }).join(), "called off the main thread");
+    use(p);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uses, PreferencesDeathTest,
+    ::testing::Values(
+        OffMainThreadCase{"readingADelay", [](Preferences& p) { (void)p.rehideDelay.get(); }},
+        OffMainThreadCase{"settingAFlag", [](Preferences& p) { p.showOnHover.set(true); }},
+        OffMainThreadCase{"settingTheStyle", [](Preferences& p) { p.dividerStyle.set(DividerStyle::dot); }},
+        OffMainThreadCase{"observingAHotkey", [](Preferences& p) { (void)p.toggleHotkey.observe([](const auto&) {}); }},
+        OffMainThreadCase{"readingTheLoginItemState", [](Preferences& p) { (void)p.loginItemState(); }},
+        OffMainThreadCase{"readingLaunchAtLogin", [](Preferences& p) { (void)p.launchAtLogin(); }}),
+    testing::CaseName());
 
 } // namespace
 } // namespace barlo

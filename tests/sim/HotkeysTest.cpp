@@ -136,7 +136,7 @@ TEST_F(HotkeysTest, AKeyDownOfAHeldCombinationIsItsPressAndReachesNoAppWhileOthe
     ASSERT_EQ(barlo.registerKey(keyM, 1, ref), noErr);
     registry().takeCombination(keyF, controlOptionCommand);
     std::vector<InputEvent> seen;
-    const Subscription monitor = barlo.services->platform().eventMonitors.addGlobalMonitor(
+    const auto monitor = barlo.services->platform().eventMonitors.addGlobalMonitor(
         eventMask(EventType::keyDown), [&](const InputEvent& event) { seen.push_back(event); });
     const std::uint64_t held = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;
 

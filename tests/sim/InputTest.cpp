@@ -296,6 +296,26 @@ INSTANTIATE_TEST_SUITE_P(Targets, Monitors,
                                            MonitorCase{"barlosStatusItem", {1367, 12}, 0, 1}),
                          CaseName());
 
+TEST_F(InputTest, WhileGlobalMonitorsAreRefusedNoneCanBeAddedAndEarlierOnesStillSee) {
+    int earlier = 0;
+    int refused = 0;
+    const auto down = eventMask(EventType::leftMouseDown);
+    const auto before = platform().eventMonitors.addGlobalMonitor(down, [&](const InputEvent&) { ++earlier; });
+    mac->input().setGlobalMonitorsRefused(true);
+    EXPECT_FALSE(platform().eventMonitors.addGlobalMonitor(down, [&](const InputEvent&) { ++refused; }));
+    mac->input().setGlobalMonitorsRefused(false);
+    int later = 0;
+    const auto after = platform().eventMonitors.addGlobalMonitor(down, [&](const InputEvent&) { ++later; });
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+
+    user().click(desktop);
+    loop().runUntilIdle();
+    EXPECT_EQ(earlier, 1);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(later, 1);
+}
+
 TEST_F(InputTest, ALocalMonitorThatAnswersNothingKeepsTheEventFromItsTarget) {
     int actions = 0;
     const auto item = barloItem(22, "Barlo divider");

@@ -6,7 +6,7 @@ namespace {
 class PowerSourcesTest : public MachineFixture {
 protected:
     SimPowerSources& power() { return mac->powerSources(); }
-    Subscription countChanges(int& count) {
+    std::optional<Subscription> countChanges(int& count) {
         return power().addChangeObserver([&count] { ++count; });
     }
 };
@@ -34,8 +34,8 @@ TEST_F(PowerSourcesTest, InternalBatteryIsDescribedWithThePlatformKeys) {
 TEST_F(PowerSourcesTest, EveryBatteryChangeNotifiesEachObserverOnceOnTheMainLoop) {
     int first = 0;
     int second = 0;
-    const Subscription a = countChanges(first);
-    const Subscription b = countChanges(second);
+    const auto a = countChanges(first);
+    const auto b = countChanges(second);
 
     power().setInternalBattery({.currentCapacity = 50, .maxCapacity = 100, .onBattery = true});
     EXPECT_EQ(first, 0) << "notified inside the change";
@@ -51,7 +51,7 @@ TEST_F(PowerSourcesTest, EveryBatteryChangeNotifiesEachObserverOnceOnTheMainLoop
 
 TEST_F(PowerSourcesTest, ObserverRemovedBeforeTheNotificationRunsGetsNothing) {
     int count = 0;
-    Subscription observer = countChanges(count);
+    auto observer = countChanges(count);
     power().setInternalBattery({});
     observer.reset();
     loop().runUntilIdle();
@@ -60,7 +60,7 @@ TEST_F(PowerSourcesTest, ObserverRemovedBeforeTheNotificationRunsGetsNothing) {
 
 TEST_F(PowerSourcesTest, FailingReadGivesNothingAndIsNoChange) {
     int count = 0;
-    const Subscription observer = countChanges(count);
+    const auto observer = countChanges(count);
     power().setInternalBattery({.currentCapacity = 80, .maxCapacity = 100, .onBattery = true});
     loop().runUntilIdle();
 
@@ -76,6 +76,25 @@ TEST_F(PowerSourcesTest, FailingReadGivesNothingAndIsNoChange) {
     power().setReadsFail(false);
     ASSERT_TRUE(power().copyPowerSourceDescriptions());
     EXPECT_EQ(power().copyPowerSourceDescriptions()->size(), 1U);
+}
+
+TEST_F(PowerSourcesTest, WhileObserversAreRefusedNoneCanBeAddedAndEarlierOnesStillHear) {
+    int earlier = 0;
+    const auto before = countChanges(earlier);
+    power().setObserversRefused(true);
+    int refused = 0;
+    EXPECT_FALSE(countChanges(refused));
+    power().setObserversRefused(false);
+    int later = 0;
+    const auto after = countChanges(later);
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+
+    power().postUpdate();
+    loop().runUntilIdle();
+    EXPECT_EQ(earlier, 1);
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(later, 1);
 }
 
 TEST_F(PowerSourcesTest, AnyDescriptionsCanBePutIn) {

@@ -145,5 +145,26 @@ TEST(BatteryMonitor, NotifiesOncePerChangeWhileStartedHoweverOftenStarted) {
     EXPECT_FALSE(monitor.isStarted());
 }
 
+TEST(BatteryMonitor, StaysStoppedWhenTheSystemCannotCreateItsSourceAndStartsAtTheNextTry) {
+    VirtualRunLoop loop;
+    sim::SimPowerSources power(loop);
+    BatteryMonitor monitor(power);
+    int changes = 0;
+    const Subscription counting = monitor.changed().connect([&] { ++changes; });
+
+    power.setObserversRefused(true);
+    monitor.start();
+    power.setObserversRefused(false);
+    EXPECT_FALSE(monitor.isStarted());
+    power.setInternalBattery({.currentCapacity = 50});
+    loop.runUntilIdle();
+    EXPECT_EQ(changes, 0);
+
+    monitor.start();
+    power.setInternalBattery({.currentCapacity = 40});
+    loop.runUntilIdle();
+    EXPECT_EQ(changes, 1);
+}
+
 } // namespace
 } // namespace barlo::testing

@@ -107,6 +107,23 @@ TEST_F(EmptyMenuBarTriggerTest, ConfiguringTheSameValuesAgainChangesNothingAndOf
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(EmptyMenuBarTriggerTest, MonitorsTheSystemRefusedLeaveBothGesturesOffUntilTheNextConfigure) {
+    mac->input().setGlobalMonitorsRefused(true);
+    trigger.configure(true, true);
+    mac->input().setGlobalMonitorsRefused(false);
+    mac->user().click(bareMenuBar);
+    mac->user().moveTo({720, 12});
+    loop().fastForwardBy(EmptyMenuBarTrigger::hoverDwell + hitTestTime);
+    EXPECT_EQ(clicks + hovers, 0);
+
+    trigger.configure(true, true);
+    mac->user().click(bareMenuBar);
+    mac->user().moveTo({710, 12});
+    loop().fastForwardBy(EmptyMenuBarTrigger::hoverDwell + hitTestTime);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(hovers, 1);
+}
+
 TEST_F(EmptyMenuBarTriggerTest, WithoutThePermissionNeitherGestureFiresAndNothingIsLogged) {
     mac->accessibility().setTrusted(false);
     trigger.configure(true, true);

@@ -2,6 +2,8 @@
 //   fail login-item on|off          registering or unregistering the login item fails
 //   fail event-tap on|off           creating an event tap fails
 //   fail slow-event-tap on|off      every tap is too slow and is disabled at its next callback
+//   fail global-monitor on|off      installing a global event monitor is refused
+//   fail power-observer on|off      the power-source notification source cannot be created
 //   fail event-creation on|off      creating a synthetic event fails
 //   fail file-write on|off          writing a file the user chose fails ("The disk is full.")
 //   fail preference-rename on|off   writing preferences fails between the temporary file and the rename
@@ -31,8 +33,8 @@ struct Failure {
     std::function<void(sim::SimMac&, bool)> set;
 };
 
-const std::array<Failure, 6>& failures() {
-    static const std::array<Failure, 6> all{{
+const std::array<Failure, 8>& failures() {
+    static const std::array<Failure, 8> all{{
         {"login-item",
          [](sim::SimMac& mac, bool on) {
              const auto refusal = on ? std::optional<std::string>(loginItemRefusal) : std::nullopt;
@@ -41,6 +43,8 @@ const std::array<Failure, 6>& failures() {
          }},
         {"event-tap", [](sim::SimMac& mac, bool on) { mac.input().taps().setCreationFails(on); }},
         {"slow-event-tap", [](sim::SimMac& mac, bool on) { mac.input().taps().setSlow(on); }},
+        {"global-monitor", [](sim::SimMac& mac, bool on) { mac.input().setGlobalMonitorsRefused(on); }},
+        {"power-observer", [](sim::SimMac& mac, bool on) { mac.powerSources().setObserversRefused(on); }},
         {"event-creation", [](sim::SimMac& mac, bool on) { mac.input().setEventCreationFails(on); }},
         {"file-write",
          [](sim::SimMac& mac, bool on) {

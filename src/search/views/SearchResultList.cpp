@@ -165,21 +165,25 @@ QSize SearchResultDelegate::sizeHint(const QStyleOptionViewItem& option, const Q
     }
     const bool hasIcon = !index.data(Qt::DecorationRole).value<QImage>().isNull();
     const double content = std::max(names, hasIcon ? double(iconSize) : 0.0);
-    return {option.rect.width(), static_cast<int>(std::ceil(content)) + 2 * verticalPadding};
+    // As wide as the column: the list pads every row by its spacing on each side.
+    const auto* list = qobject_cast<const QListView*>(option.widget);
+    const int width = list ? list->viewport()->width() - 2 * list->spacing() : option.rect.width();
+    return {width, static_cast<int>(std::ceil(content)) + 2 * verticalPadding};
 }
 
 SearchResultList::SearchResultList(MenuBarSearchModel& model, QWidget* parent)
     : QListView(parent), model_(model), rows_(model, this) {
-    // Rows 2 points apart, 6 points of padding around the column.
-    constexpr int rowGap = 2;
-    constexpr int columnPadding = 6;
     setModel(&rows_);
     setItemDelegate(new SearchResultDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
-    setSpacing(rowGap);
-    setViewportMargins(columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap, columnPadding - rowGap);
+    // The list's spacing pads every side of a row: half the gap each, so
+    // that neighbours are one gap apart; the margins make up the padding.
+    constexpr int rowPadding = rowGap / 2;
+    setSpacing(rowPadding);
+    setViewportMargins(columnPadding - rowPadding, columnPadding - rowPadding, columnPadding - rowPadding,
+                       columnPadding - rowPadding);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setUniformItemSizes(false);

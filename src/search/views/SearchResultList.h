@@ -58,6 +58,10 @@ public:
 // a click on a row chooses it; the selected row is kept in view.
 class SearchResultList final : public QListView {
 public:
+    // Rows this far apart, with this much padding around the column.
+    static constexpr int rowGap = 2;
+    static constexpr int columnPadding = 6;
+
     SearchResultList(MenuBarSearchModel& model, QWidget* parent);
 
 private:

@@ -26,7 +26,11 @@ Subscription SimEventMonitors::add(std::vector<Monitor<Handler>> Lists::*list, E
     });
 }
 
-Subscription SimEventMonitors::addGlobalMonitor(EventMask mask, std::function<void(const InputEvent&)> handler) {
+std::optional<Subscription> SimEventMonitors::addGlobalMonitor(EventMask mask,
+                                                               std::function<void(const InputEvent&)> handler) {
+    if (input_.globalMonitorsRefused()) {
+        return std::nullopt;
+    }
     return add(&Lists::global, mask, std::move(handler));
 }
 

@@ -19,7 +19,9 @@ class SimInput;
 // - Monitors see an event after the taps and before its target (see
 //   SimInput), each in the order it was added, only for the types of its mask.
 // - Global monitors see the events aimed at another application (or at no
-//   application: the desktop); they cannot change or stop them.
+//   application: the desktop); they cannot change or stop them. While the
+//   machine refuses global monitors (a knob, see SimInput) adding one gives
+//   nothing.
 // - Local monitors see the events aimed at this process. The event a local
 //   monitor answers is what the next monitor and the target get; answering
 //   nothing swallows it.
@@ -30,7 +32,8 @@ class SimEventMonitors final : public EventMonitors {
 public:
     explicit SimEventMonitors(const SimInput& input) : input_(input) {}
 
-    Subscription addGlobalMonitor(EventMask mask, std::function<void(const InputEvent&)> handler) override;
+    std::optional<Subscription> addGlobalMonitor(EventMask mask,
+                                                 std::function<void(const InputEvent&)> handler) override;
     Subscription addLocalMonitor(EventMask mask,
                                  std::function<std::optional<InputEvent>(const InputEvent&)> handler) override;
     Point mouseLocation() const override;

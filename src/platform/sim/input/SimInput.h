@@ -59,6 +59,8 @@ class SimStatusBarButton;
 //   anywhere but Barlo's windows and status items, Barlo's key window
 //   resigns and Barlo deactivates. Any mouse down forgets an unfinished drag.
 // - While event creation fails (a knob), creating any event fails.
+// - While global monitors are refused (a knob), no process can add one; those
+//   added before keep working.
 class SimInput {
 public:
     SimInput(RunLoop& loop, SimMenuBar& menuBar, SimWindowServer& windows, SimMenus& menus, SimHotkeyRegistry& hotkeys,
@@ -79,6 +81,8 @@ public:
 
     void setEventCreationFails(bool fails) { creationFails_ = fails; }
     bool eventCreationFails() const { return creationFails_; }
+    void setGlobalMonitorsRefused(bool refused) { globalMonitorsRefused_ = refused; }
+    bool globalMonitorsRefused() const { return globalMonitorsRefused_; }
 
     // The button of a running Barlo process's status item, for those who draw it.
     SimStatusBarButton* barloButton(pid_t pid, int itemId) const;
@@ -111,6 +115,7 @@ private:
     std::uint64_t modifiers_ = 0;
     std::optional<EventTarget> captured_;
     bool creationFails_ = false;
+    bool globalMonitorsRefused_ = false;
     std::vector<SimBarloInput*> barlos_;
 };
 

@@ -9,7 +9,10 @@ std::optional<std::vector<PropertyDictionary>> SimPowerSources::copyPowerSourceD
     return descriptions_;
 }
 
-Subscription SimPowerSources::addChangeObserver(std::function<void()> observer) {
+std::optional<Subscription> SimPowerSources::addChangeObserver(std::function<void()> observer) {
+    if (observersRefused_) {
+        return std::nullopt;
+    }
     return changed_.connect(std::move(observer));
 }
 

@@ -17,6 +17,8 @@ namespace barlo::sim {
 //   periodic updates are) notifies each observer once, on the main loop.
 // - While reads fail (a knob) a read gives nothing; that is no change, but
 //   the system's next periodic update (`postUpdate`) still notifies.
+// - While observers are refused (a knob) adding one gives nothing, as when
+//   the notification source cannot be created; those added before still hear.
 class SimPowerSources final : public PowerSources {
 public:
     struct Battery {
@@ -28,11 +30,12 @@ public:
     explicit SimPowerSources(RunLoop& loop) : loop_(loop) {}
 
     std::optional<std::vector<PropertyDictionary>> copyPowerSourceDescriptions() override;
-    Subscription addChangeObserver(std::function<void()> observer) override;
+    std::optional<Subscription> addChangeObserver(std::function<void()> observer) override;
 
     void setInternalBattery(const Battery& battery);
     void setDescriptions(std::vector<PropertyDictionary> descriptions);
     void setReadsFail(bool fail) { readsFail_ = fail; }
+    void setObserversRefused(bool refused) { observersRefused_ = refused; }
     // The system's periodic update: each observer hears once, whatever the values.
     void postUpdate();
 
@@ -40,6 +43,7 @@ private:
     RunLoop& loop_;
     std::vector<PropertyDictionary> descriptions_;
     bool readsFail_ = false;
+    bool observersRefused_ = false;
     Signal<> changed_;
 };
 
