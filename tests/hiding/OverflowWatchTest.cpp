@@ -194,14 +194,12 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
                            {{.title = "Moved", .length = 22}});
     MenuBarController& c = collapseWithHiddenIcons();
     const int moved = itemsOf("com.example.moved").front();
-    bool ended = false;
-    const Subscription ending = c.itemMover().moveEnded().connect([&ended](const auto&) { ended = true; });
 
     TaskHandle moving = spawn(loop(), c.itemMover().move({.bundleID = "com.example.moved", .title = "Moved"}, true));
-    for (int step = 0; step < 1000 && !ended; ++step) {
+    for (int step = 0; step < 1000 && moving.isActive(); ++step) {
         loop().fastForwardBy(OverflowWatchCadence::burstInterval / 10);
     }
-    ASSERT_TRUE(ended);
+    ASSERT_FALSE(moving.isActive());
     ASSERT_TRUE(reachable(moved)) << "the stored width leaves it room";
 
     loop().fastForwardBy(collapseSettle + OverflowWatchCadence::burstInterval);
