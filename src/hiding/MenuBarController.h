@@ -158,7 +158,8 @@ private:
     double dividerLengthNow() const override { return separatorItem_->length(); }
     double shownDividerLength() const override { return dividerLength(); }
     std::optional<Rect> dividerFrame() const override;
-    bool isCollapsed() const override { return state_.isHidden; }
+    // A hold keeps the section shown: nothing may narrow the divider under it.
+    bool isCollapsed() const override { return state_.isHidden && holdsShown_ == 0; }
     bool isItemMoverBusy() const override;
     // The new-item watcher's: no checks while icons are moved or held shown.
     bool isBusy() const override { return isItemMoverBusy() || holdsShown_ != 0; }

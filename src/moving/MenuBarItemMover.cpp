@@ -107,7 +107,6 @@ Task<> MenuBarItemMover::carryOut(WeakPtr<MenuBarItemMover> self, MenuBarItemID 
         mover->pointerGuard_->restore();
         mover->pointerGuard_.reset();
         mover->isBusy_.set(false);
-        mover->moveEnded_.emit({id, toHidden});
     }
 }
 

@@ -14,7 +14,6 @@
 #include "platform/core/Observable.h"
 #include "platform/core/OneShotEvent.h"
 #include "platform/core/SequenceChecker.h"
-#include "platform/core/Signal.h"
 #include "platform/core/Task.h"
 #include "platform/core/WeakPtr.h"
 
@@ -53,13 +52,6 @@ public:
     // After the drag out of the overflow, and after the divider's length is back.
     static constexpr Duration overflowStepPause = seconds(0.3);
 
-    // A move that ran, as `moveEnded` tells it.
-    struct Move {
-        MenuBarItemID id;
-        bool toHidden = false;
-        bool operator==(const Move&) const = default;
-    };
-
     MenuBarItemMover(Platform& platform, ItemArrangementStore& store, HiddenSection& controller,
                      MenuBarItemIndex& index);
     MenuBarItemMover(const MenuBarItemMover&) = delete;
@@ -71,10 +63,6 @@ public:
     const Observable<std::optional<std::string>>& lastError() const { return lastError_; }
     // Callers record their request here before they move.
     ItemArrangementStore& store;
-
-    // After every move that ran, once `isBusy` is false again; not after a
-    // request dropped because another move was running.
-    const Signal<Move>& moveEnded() const { return moveEnded_; }
 
     // A fresh scan into the index, taken while the section is held shown;
     // nothing without the accessibility permission.
@@ -112,7 +100,6 @@ private:
     Logger log_;
     Observable<bool> isBusy_;
     Observable<std::optional<std::string>> lastError_;
-    Signal<Move> moveEnded_;
     // The current move's; restoring it on the mover's end keeps the cursor's
     // hides and shows balanced even then.
     std::optional<PointerGuard> pointerGuard_;

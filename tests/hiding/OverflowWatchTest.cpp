@@ -161,6 +161,42 @@ INSTANTIATE_TEST_SUITE_P(
                                  }}),
     CaseName());
 
+Task<> holdInto(MenuBarController& controller, std::unique_ptr<SectionHold>* hold) {
+    auto taking = controller.holdShown();
+    *hold = co_await taking;
+}
+
+// The mover may take a hold while the watch fills grown room; the filling
+// must stop there, or it narrows the divider under the mover's drag.
+TEST_F(OverflowWatchFixture, AHoldTakenWhileGrownRoomIsFilledKeepsTheSectionShownUntilReleased) {
+    mac->launchApplication({.bundleIdentifier = "com.example.right", .localizedName = "Right"},
+                           {{.title = "Right", .length = 40}});
+    MenuBarController& c = collapseWithHiddenIcons();
+    const double collapsedLength = c.separatorItem().length();
+    mac->applications().quit(mac->applications().firstWithBundleIdentifier("com.example.right")->pid);
+    // Up to the moment the watch starts filling the room, as wide as the screen at first.
+    for (Duration waited{0};
+         waited < OverflowWatchCadence::slowInterval && c.separatorItem().length() <= collapsedLength;
+         waited += std::chrono::milliseconds(10)) {
+        loop().fastForwardBy(std::chrono::milliseconds(10));
+    }
+    ASSERT_GT(c.separatorItem().length(), collapsedLength) << "filling the room";
+
+    std::unique_ptr<SectionHold> hold;
+    TaskHandle taking = spawn(loop(), holdInto(c, &hold));
+    loop().fastForwardBy(untilCollapseSettles());
+    ASSERT_NE(hold, nullptr);
+    for (const int id : itemsOf(hiddenApp)) {
+        EXPECT_TRUE(reachable(id)) << "held shown for the whole hold";
+    }
+    EXPECT_LT(c.separatorItem().length(), collapsedLength);
+
+    hold.reset();
+    loop().fastForwardBy(untilCollapseSettles());
+    EXPECT_TRUE(onlyTheRightSideIsReachable());
+    EXPECT_EQ(c.state(), collapsed);
+}
+
 // While the others are shown, the always-hidden divider alone keeps its
 // icons out, at the stored width; room that grows is filled the same way.
 TEST_F(OverflowWatchFixture, RoomThatGrowsWhileShownKeepsTheAlwaysHiddenSectionCollapsed) {
@@ -194,14 +230,12 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
                            {{.title = "Moved", .length = 22}});
     MenuBarController& c = collapseWithHiddenIcons();
     const int moved = itemsOf("com.example.moved").front();
-    bool ended = false;
-    const Subscription ending = c.itemMover().moveEnded().connect([&ended](const auto&) { ended = true; });
 
     TaskHandle moving = spawn(loop(), c.itemMover().move({.bundleID = "com.example.moved", .title = "Moved"}, true));
-    for (int step = 0; step < 1000 && !ended; ++step) {
+    for (int step = 0; step < 1000 && moving.isActive(); ++step) {
         loop().fastForwardBy(OverflowWatchCadence::burstInterval / 10);
     }
-    ASSERT_TRUE(ended);
+    ASSERT_FALSE(moving.isActive());
     ASSERT_TRUE(reachable(moved)) << "the stored width leaves it room";
 
     loop().fastForwardBy(collapseSettle + OverflowWatchCadence::burstInterval);

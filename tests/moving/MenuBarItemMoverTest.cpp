@@ -127,21 +127,16 @@ TEST_F(MenuBarItemMoverTest, MovingWhileCollapsedWidensTheDividerWaitsMovesAndCo
 }
 
 // The collapsed width hid everything before the move; with the icon gone
-// from the right of the divider it would leave room for it, so the overflow
-// watch checks as soon as it hears of the move's end.
+// from the right of the divider it would leave room for it, which the
+// overflow watch's width check takes back on its next pass.
 TEST_F(MenuBarItemMoverTest, AnItemMovedIntoTheHiddenSectionIsOutOfReachOnceItCollapsesAgain) {
     startOnLaptop();
     ASSERT_TRUE(itemIn(scan(), tunnel)->isReachable);
-    std::vector<Mover::Move> ended;
-    const Subscription endings = mover().moveEnded().connect([&](const Mover::Move& move) {
-        EXPECT_FALSE(mover().isBusy().get());
-        ended.push_back(move);
-    });
 
     moveAndSettle(tunnel, true);
 
     EXPECT_EQ(mover().lastError().get(), std::nullopt);
-    EXPECT_EQ(ended, (std::vector<Mover::Move>{{tunnel, true}}));
+    EXPECT_FALSE(mover().isBusy().get());
     const auto moved = itemIn(scan(), tunnel);
     ASSERT_TRUE(moved);
     EXPECT_TRUE(moved->isHidden);
@@ -237,8 +232,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MenuBarItemMoverTest, ASecondMoveWhileOneRunsIsDroppedSilently) {
     startOnLaptop();
-    int endings = 0;
-    const Subscription counting = mover().moveEnded().connect([&endings](const Mover::Move&) { ++endings; });
     EXPECT_FALSE(mover().isBusy().get());
     mac->input().drag().setMovable(itemId("com.example.tunnel", "Tunnel"), false);
     beginMove(tunnel, true);
@@ -256,7 +249,6 @@ TEST_F(MenuBarItemMoverTest, ASecondMoveWhileOneRunsIsDroppedSilently) {
     ASSERT_TRUE(moveReturned);
     EXPECT_FALSE(mover().isBusy().get());
     EXPECT_EQ(drags(), 1);
-    EXPECT_EQ(endings, 1);
     EXPECT_TRUE(itemIn(scan(), notes)->isHidden) << "the dropped move did nothing";
     EXPECT_EQ(mover().lastError().get(), Mover::refusedMessage("Tunnel VPN")) << "the running move's outcome stands";
     EXPECT_EQ(pointer().hides(), 1);
