@@ -11,7 +11,7 @@
 namespace barlo::testing {
 namespace {
 
-using testing::PrintTo;
+using testing::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by argument-dependent lookup
 
 MenuBarItemInfo displayed(const std::string& app, const std::string& title, std::int64_t ordinal = 0) {
     return {.id = {.bundleID = "com.example." + app, .title = title, .ordinal = ordinal},
@@ -22,6 +22,7 @@ MenuBarItemInfo displayed(const std::string& app, const std::string& title, std:
 
 std::vector<std::string> titles(const std::vector<MenuBarItemInfo>& items) {
     std::vector<std::string> out;
+    out.reserve(items.size());
     for (const MenuBarItemInfo& item : items) {
         out.push_back(item.id.compactDescription());
     }

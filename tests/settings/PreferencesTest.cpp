@@ -17,7 +17,7 @@ namespace {
 using testing::SimMacFixture;
 
 using testing::bytesOf;
-using testing::PrintTo;
+using testing::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by argument-dependent lookup
 
 class PreferencesTest : public SimMacFixture {
 protected:

@@ -102,6 +102,7 @@ TEST(AccessibilityOnRealTime, BackgroundReadsSeeOnlyPublishedMenuBarsWhileTheMai
 
     // Submitted after the last change, a read sees the lengths as they are now.
     std::vector<double> expected;
+    expected.reserve(items.size());
     for (const int item : items) {
         expected.push_back(area.placement(item)->frame.size.width);
     }

@@ -52,12 +52,12 @@ protected:
 
 TEST_F(InputTest, EventsTravelOnTheMainLoopAndThePointerFollowsThem) {
     user().moveTo({100, 0});
-    EXPECT_NE(quartz().currentPointerLocation(), Point(100, 0)) << "nothing moves before the loop runs";
+    EXPECT_NE(quartz().currentPointerLocation(), (Point{100, 0})) << "nothing moves before the loop runs";
 
     loop().runUntilIdle();
 
-    EXPECT_EQ(quartz().currentPointerLocation(), Point(100, 0));
-    EXPECT_EQ(platform().eventMonitors.mouseLocation(), Point(100, 982)) << "the topmost row reports maxY";
+    EXPECT_EQ(quartz().currentPointerLocation(), (Point{100, 0}));
+    EXPECT_EQ(platform().eventMonitors.mouseLocation(), (Point{100, 982})) << "the topmost row reports maxY";
 }
 
 struct DragCase {
@@ -505,7 +505,7 @@ TEST_F(InputTest, AFailedWarpAnswersItsCodeAndLeavesThePointer) {
 
     mac->input().pointer().failWarpsWith(0);
     EXPECT_EQ(quartz().warpMouseCursorPosition({10, 10}), 0);
-    EXPECT_EQ(quartz().currentPointerLocation(), Point(10, 10));
+    EXPECT_EQ(quartz().currentPointerLocation(), (Point{10, 10}));
 }
 
 TEST_F(InputTest, CursorHidesAndShowsAreCounted) {

@@ -12,7 +12,7 @@
 namespace barlo::testing {
 namespace {
 
-using testing::PrintTo;
+using testing::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by argument-dependent lookup
 using Slot = HotkeyManager::Slot;
 
 constexpr std::uint64_t controlOptionCommand = ModifierFlag::control | ModifierFlag::option | ModifierFlag::command;

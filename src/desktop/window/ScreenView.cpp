@@ -30,7 +30,7 @@ ScreenView::ScreenView(sim::SimMac& mac, QWidget* parent) : QWidget(parent), mac
     setAttribute(Qt::WA_OpaquePaintEvent);
     observeMachine();
     watchHostedWidgets();
-    resize(sizeHint());
+    resize(ScreenView::sizeHint()); // not virtual here: the object is still being built
 }
 
 ScreenView::~ScreenView() {
