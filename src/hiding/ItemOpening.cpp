@@ -48,6 +48,10 @@ Task<> ItemOpening::opening(WeakPtr<ItemOpening> self, MenuBarItemID id) {
             self->section_.showAll();
             auto shownAll = settleBeforeOpening();
             co_await shownAll;
+            // The settle outlives a cancel: Barlo may have quit meanwhile.
+            if (!self) {
+                co_return;
+            }
             auto rescanning = scanner.scan();
             MenuBarItemScanner::Scan rescan = co_await rescanning;
             scan = std::move(rescan);

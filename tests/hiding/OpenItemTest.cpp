@@ -121,6 +121,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenItem,
                          CaseName{});
 
 // A wide icon left of the divider leaves Crowded no room even while shown.
+// The settle before the rescan runs on through a cancel; the process it
+// would scan with must not be used once Barlo has quit (clean under ASan).
+TEST_F(OpenItem, QuittingWhileTheAlwaysHiddenSectionSettlesScansAndClicksNothing) {
+    arrange({"behindTheAlwaysHiddenDivider", true, shownState, Target::alwaysHidden, "Deep", allShownState, true});
+    controller->itemOpening().openItem(idOf(Target::alwaysHidden));
+    for (int step = 0; step < 100 && !controller->state().showsAll; ++step) {
+        loop().fastForwardBy(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(controller->state().showsAll) << "settling after showing all";
+
+    controller.reset();
+    running.quit();
+    loop().fastForwardBy(seconds(2));
+    EXPECT_FALSE(mac->menus().openMenu());
+}
+
 TEST_F(ControllerFixture, AnItemInTheSystemOverflowIsReachedThroughItsButton) {
     startCollapsed();
     mac->launchApplication({.bundleIdentifier = "com.example.wide", .localizedName = "Wide"},
