@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QWidget>
+
 #include <filesystem>
 #include <sstream>
 
@@ -169,6 +172,20 @@ TEST(ScriptRunner, WaitMovesVirtualTimeOnly) {
     std::istringstream script("machine bare\nwait 3600\n");
     ASSERT_EQ(runner.run(script, "t"), 0) << errors.str();
     EXPECT_EQ(session.mac().runLoop().monotonicNow().time_since_epoch(), Duration{std::chrono::hours{1}});
+}
+
+TEST(ScriptSession, AWidgetDeletedLaterByAJobIsFreedOnceTheLoopHasRun) {
+    ScriptSession session(ScriptTiming::virtualTime);
+    std::ostringstream out;
+    std::ostringstream errors;
+    ScriptRunner runner(session, out, errors);
+    std::istringstream machine("machine bare\n");
+    ASSERT_EQ(runner.run(machine, "t"), 0) << errors.str();
+    QPointer<QWidget> row = new QWidget;
+    session.mac().runLoop().post([&row] { row->deleteLater(); });
+    std::istringstream wait("wait 0\n");
+    ASSERT_EQ(runner.run(wait, "t"), 0) << errors.str();
+    EXPECT_TRUE(row.isNull());
 }
 
 } // namespace

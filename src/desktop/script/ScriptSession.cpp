@@ -37,8 +37,12 @@ void removeHome(const std::filesystem::path& home) {
 // as a scroll area's showing or hiding of its scroll bars, which it decides
 // after its content has settled. On virtual time they are handed over once
 // the loop has run, and what they set off runs in turn.
+// Qt frees a widget deleted "later" outside any event loop only when asked
+// for deferred deletes by name; otherwise every rebuilt row would live on
+// until the session ends.
 void deliverPostedEvents(VirtualRunLoop& loop) {
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     loop.runUntilIdle();
 }
 
