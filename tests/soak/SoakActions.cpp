@@ -10,7 +10,7 @@ namespace {
 constexpr std::array<std::string_view, 6> urls{"show", "hide", "toggle", "show-all", "search", "settings"};
 constexpr std::array<std::string_view, 4> shortcuts{"Show Hidden Items", "Hide Items", "Toggle Hidden Items",
                                                     "Search Menu Bar Items"};
-constexpr std::array<std::string_view, 8> keys{"⌃⌥⌘M", "⌃⌥⌘F", "esc", "return", "down", "⌘Z", "⌘Q", "⌘,"};
+constexpr std::array<std::string_view, 9> keys{"⌃⌥⌘M", "⌃⌥⌘F", "esc", "return", "down", "⌘Z", "⌘Q", "⌘,", "⌘W"};
 constexpr std::array<std::string_view, 5> targets{"divider", "overflow", "empty-menubar", "desktop",
                                                   "always-hidden-divider"};
 constexpr std::array<std::string_view, 4> modifiers{"", "⌥ ", "⌃ ", "⌘ "};
@@ -35,6 +35,15 @@ std::string SoakActions::app() { return "com.soak.app" + std::to_string(pick(4))
 std::string SoakActions::itemTitle() { return "\"Item" + std::to_string(pick(3)) + "\""; }
 
 std::string SoakActions::waitLine() { return "wait " + any(random_, waits); }
+
+std::string SoakActions::screenLine() {
+    constexpr int mostScreens = 3;
+    if (screens_ < mostScreens && (screens_ == 1 || pick(2) == 0)) {
+        ++screens_;
+        return "screen add " + any(random_, screenSizes);
+    }
+    return "screen remove " + std::to_string(screens_--);
+}
 
 std::string SoakActions::next() {
     switch (pick(24)) {
@@ -68,7 +77,7 @@ std::string SoakActions::next() {
     case 12:
         return "app activate " + app();
     case 13:
-        return pick(2) == 0 ? "screen add " + any(random_, screenSizes) : "screen remove 2";
+        return screenLine();
     case 14:
         return pick(4) == 0 ? "sleep" : "wake";
     case 15:

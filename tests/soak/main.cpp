@@ -13,8 +13,12 @@
 #include "app/AppDelegate.h"
 #include "hiding/MenuBarController.h"
 #include "platform/core/VirtualRunLoop.h"
+#include "platform/sim/SimMac.h"
+#include "platform/sim/windows/SimWindow.h"
+#include "platform/sim/windows/SimWindowServer.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include <charconv>
 #include <cstdlib>
@@ -63,7 +67,7 @@ constexpr std::uint64_t settleEvery = 50;
 // Memory is first measured here, once start-up and first uses are behind.
 constexpr std::uint64_t memoryBaselineStep = 10'000;
 // What may come and go between two measurements: caches, vectors' spare room.
-constexpr std::size_t memoryMargin = 2 * 1024 * 1024;
+constexpr std::size_t memoryMargin = std::size_t{2} * 1024 * 1024;
 constexpr std::size_t recentShown = 30;
 
 class Soak {
@@ -141,10 +145,34 @@ private:
         return controller ? std::optional(controller->state()) : std::nullopt;
     }
 
+    // Memory is compared like with like: Barlo runs, every window it keeps
+    // once made has been opened and closed again, and Qt's pixmap cache is
+    // empty (on a running event loop a timer trims it; virtual time runs none).
+    void quiesce() {
+        // Asleep, nothing runs; an open menu holds URLs back until it closes.
+        apply("wake");
+        apply("key esc");
+        apply("open barlo://settings");
+        apply("open barlo://search");
+        apply("key esc");
+        std::vector<sim::SimWindow*> shown;
+        for (sim::SimWindow* window : session_.mac().windowServer().orderedWindows()) {
+            if (window->isVisible() && window->hasCloseButton()) {
+                shown.push_back(window);
+            }
+        }
+        for (sim::SimWindow* window : shown) {
+            window->close();
+        }
+        apply("wait 1");
+        QPixmapCache::clear();
+    }
+
     std::optional<std::string> memoryGrew() {
         if (step_ != memoryBaselineStep && step_ != options_.steps) {
             return std::nullopt;
         }
+        quiesce();
         const std::size_t bytes = heapBytesBesidesLog(session_.mac().log());
         if (step_ == memoryBaselineStep) {
             baseline_ = bytes;
