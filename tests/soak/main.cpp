@@ -145,12 +145,12 @@ private:
         return controller ? std::optional(controller->state()) : std::nullopt;
     }
 
-    // Memory is compared like with like: Barlo runs, every window it keeps
-    // once made has been opened and closed again, and Qt's pixmap cache is
-    // empty (on a running event loop a timer trims it; virtual time runs none).
+    // Memory is compared like with like: Barlo runs with access, and every
+    // window it keeps once made has been opened and closed again.
     void quiesce() {
         // Asleep, nothing runs; an open menu holds URLs back until it closes.
         apply("wake");
+        apply("trust on");
         apply("key esc");
         apply("open barlo://settings");
         apply("open barlo://search");
@@ -165,7 +165,6 @@ private:
             window->close();
         }
         apply("wait 1");
-        QPixmapCache::clear();
     }
 
     std::optional<std::string> memoryGrew() {
@@ -221,6 +220,10 @@ int main(int argc, char** argv) {
     ::setenv("LC_ALL", "de_DE.UTF-8", 0);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
+    // Qt draws SimMac's windows, not Barlo's on a Mac. Its pixmap cache fills
+    // up to its limit, a timer that virtual time never runs trims it, and this
+    // Qt keeps every key after a clear: it would pass for Barlo's memory.
+    QPixmapCache::setCacheLimit(0);
     const auto options = barlo::soak::parseOptions(argc, argv);
     if (!options) {
         std::cerr << "usage: barlo_soak [--seed N] [--steps N] [--keep-going 1]\n";
