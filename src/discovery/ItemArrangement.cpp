@@ -1,41 +1,30 @@
 #include "discovery/ItemArrangement.h"
 
+#include "discovery/ItemIDRecord.h"
+
 #include <nlohmann/json.hpp>
 
 namespace barlo {
 
 std::optional<Bytes> ItemArrangement::encoded() const {
-    nlohmann::json identifiers = nlohmann::json::array();
-    for (const MenuBarItemID& id : hidden) {
-        identifiers.push_back(id.encoded());
-    }
-    const nlohmann::json object{{"hidden", std::move(identifiers)}};
-    try {
-        const std::string text = object.dump();
-        return Bytes(text.begin(), text.end());
-    } catch (const nlohmann::json::type_error&) {
-        return std::nullopt; // text that is not UTF-8 cannot be written as JSON
-    }
+    const nlohmann::json record{{"hidden", encodedItemIDs(hidden)}};
+    return recordBytes(record);
 }
 
 std::optional<ItemArrangement> ItemArrangement::decode(const Bytes& bytes) {
-    const auto object = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!object.is_object()) {
+    const nlohmann::json record = parseRecord(bytes);
+    if (!record.is_object()) {
         return std::nullopt;
     }
-    const auto identifiers = object.find("hidden");
-    if (identifiers == object.end() || !identifiers->is_array()) {
+    const auto identifiers = record.find("hidden");
+    if (identifiers == record.end()) {
         return std::nullopt;
     }
-    ItemArrangement arrangement;
-    for (const nlohmann::json& element : *identifiers) {
-        auto id = MenuBarItemID::decode(element);
-        if (!id) {
-            return std::nullopt;
-        }
-        arrangement.hidden.insert(std::move(*id));
+    auto ids = decodeItemIDs(*identifiers);
+    if (!ids) {
+        return std::nullopt;
     }
-    return arrangement;
+    return ItemArrangement{std::move(*ids)};
 }
 
 } // namespace barlo

@@ -9,6 +9,9 @@
 #include "platform/sim/windows/SimWindow.h"
 #include "support/SimMacFixture.h"
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace barlo::desktop {
@@ -25,7 +28,9 @@ protected:
     // The colour at the middle of the app's icon, as the painter must show it.
     static QRgb iconColour() {
         const PixelImage icon = sim::appIcon(bundle);
-        return icon.pixels[static_cast<std::size_t>(icon.height / 2 * icon.width + icon.width / 2)];
+        const auto width = static_cast<std::size_t>(icon.width);
+        const auto height = static_cast<std::size_t>(icon.height);
+        return icon.pixels[height / 2 * width + width / 2];
     }
 
     std::optional<Rect> frameOf(int id) {
@@ -106,6 +111,28 @@ TEST_F(ScreenPainterTest, VisibleOpaqueWindowsShowTheirContentAndTransparentOnes
     EXPECT_EQ(screenshot().pixel(middle), qRgb(0xc0, 0x10, 0x20));
     window->setAlphaValue(0);
     EXPECT_NE(screenshot().pixel(middle), qRgb(0xc0, 0x10, 0x20));
+}
+
+// A label scrolled partly out of its scroll area, as a chip out of its strip,
+// on a window clipped to its rounded shape: its text shows inside the area only.
+TEST_F(ScreenPainterTest, TextScrolledOutOfAScrollAreaDoesNotShow) {
+    const auto window = services().platform().windows.createWindow({{300, 300}, {200, 100}}, 0);
+    auto* strip = new QScrollArea(window->contentContainer());
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setGeometry(20, 20, 60, 40);
+    auto* label = new QLabel(QString(20, QChar('W')));
+    label->setStyleSheet("color: #c01020; font-size: 30px");
+    strip->setWidget(label);
+    strip->horizontalScrollBar()->setValue(120);
+    window->orderFrontRegardless();
+
+    const QImage shot = screenshot();
+    const int top = int(mac->screens().primary()->frame.maxY()) - 400;
+    const QRgb red = qRgb(0xc0, 0x10, 0x20);
+    EXPECT_GT(countOf(shot, red, QRect(320, top + 20, 60, 40)), 0);
+    EXPECT_EQ(countOf(shot, red, QRect(300, top, 20, 100)), 0) << "left of the area";
+    EXPECT_EQ(countOf(shot, red, QRect(380, top, 120, 100)), 0) << "right of the area";
 }
 
 TEST_F(ScreenPainterTest, TheMenuBarFollowsTheAppearance) {

@@ -4,11 +4,13 @@
 #include "platform/sim/windows/SimMenus.h"
 #include "settings/SettingsWindowFixture.h"
 #include "settings/panes/AccessWatch.h"
+#include "settings/views/ChipStrip.h"
 #include "settings/views/ItemChip.h"
 #include "settings/views/ItemRowView.h"
 #include "settings/views/PlainItemChip.h"
 #include "settings/views/Spinner.h"
 
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -207,6 +209,57 @@ TEST_F(MenuBarPaneTest, AFailedMoveShowsTheMoversMessageInOrange) {
     QWidget* label = find(message);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), SystemStyle::coloursOf(*label).orange);
+}
+
+// The part of the widget its ancestors up to `upTo` leave showing, in
+// upTo's coordinates, as Qt clips a child to its parents.
+QRect shownPart(QWidget& widget, QWidget& upTo) {
+    QRect shown = widget.rect();
+    for (QWidget* child = &widget; child != &upTo; child = child->parentWidget()) {
+        shown = shown.translated(child->pos()) & child->parentWidget()->rect();
+    }
+    return shown;
+}
+
+TEST_F(MenuBarPaneTest, AFullRowKeepsItsChipsInsideItsPanelAndItsScrollBarBelowIt) {
+    for (int app = 0; app < 8; ++app) {
+        const std::string number = std::to_string(app);
+        mac->launchApplication({.bundleIdentifier = "com.example.app" + number, .localizedName = "App " + number},
+                               {{.title = "Item", .length = 24}});
+    }
+    openPane();
+    loop().fastForwardBy(seconds(2));
+    ItemRowView& hidden = *row(true);
+    auto* strip = dynamic_cast<ChipStrip*>(hidden.findChild<QScrollArea*>());
+    ASSERT_NE(strip, nullptr);
+    std::vector<ItemChip*> chips;
+    for (QWidget* widget : strip->widget()->findChildren<QWidget*>()) {
+        if (auto* found = dynamic_cast<ItemChip*>(widget)) {
+            chips.push_back(found);
+        }
+    }
+    ASSERT_GT(chips.size(), 8u);
+    const QRect panel = strip->chipArea().translated(strip->pos());
+    const QRect inside = panel.marginsRemoved(QMargins(ItemRowView::stripMargin, ItemRowView::stripMargin,
+                                                       ItemRowView::stripMargin, ItemRowView::stripMargin));
+
+    QScrollBar* bar = strip->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisibleTo(&content())) << "the chips do not fit";
+    EXPECT_GT(QRect(bar->mapTo(&hidden, QPoint(0, 0)), bar->size()).top(), panel.bottom());
+    for (const bool atTheEnd : {false, true}) {
+        bar->setValue(atTheEnd ? bar->maximum() : bar->minimum());
+        for (ItemChip* chip : chips) {
+            const QRect shown = shownPart(*chip, hidden);
+            EXPECT_TRUE(shown.isEmpty() || inside.contains(shown))
+                << chip->accessibleName().toStdString() << (atTheEnd ? " at the end" : " at the start");
+        }
+        // The margin stays at the end scrolled to, as at the other.
+        if (atTheEnd) {
+            EXPECT_EQ(shownPart(*chips.back(), hidden).right(), inside.right());
+        } else {
+            EXPECT_EQ(shownPart(*chips.front(), hidden).left(), inside.left());
+        }
+    }
 }
 
 class MenuBarPaneWithoutAccessTest : public MenuBarPaneTest {

@@ -3,12 +3,12 @@
 #include "platform/sim/SimMac.h"
 #include "platform/sim/windows/SimWindow.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidget>
 
 #include <cstdint>
-#include <ranges>
 #include <utility>
 
 namespace barlo::desktop {
@@ -17,12 +17,25 @@ namespace {
 
 constexpr double cornerRadius = 10;
 
+// The content drawn on its own at the painter's scale. Rendered straight onto
+// a painter that clips (to the window's rounded shape), a label's text is cut
+// by that clip alone and shows past the parents that should hide it.
+QImage contentImage(QWidget& container, const QPainter& painter) {
+    const qreal scale = painter.deviceTransform().m11();
+    QImage image((QSizeF(container.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    container.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 } // namespace
 
 void WindowPainter::paint(QPainter& painter) const {
-    for (sim::SimWindow* window : std::views::reverse(mac_.windowServer().orderedWindows())) {
-        if (window->alphaValue() > 0) {
-            paintWindow(painter, *window);
+    const auto& frontToBack = mac_.windowServer().orderedWindows();
+    for (auto window = frontToBack.rbegin(); window != frontToBack.rend(); ++window) {
+        if ((*window)->alphaValue() > 0) {
+            paintWindow(painter, **window);
         }
     }
 }
@@ -48,7 +61,7 @@ void WindowPainter::paintWindow(QPainter& painter, sim::SimWindow& window) const
                              Qt::AlignCenter, QString::fromStdString(window.title()));
         }
     }
-    window.contentContainer()->render(&painter, content.topLeft().toPoint(), QRegion(), QWidget::DrawChildren);
+    painter.drawImage(content.topLeft().toPoint(), contentImage(*window.contentContainer(), painter));
     paintStandardButtons(painter, window);
     painter.restore();
     painter.setPen(QColor(0, 0, 0, 60));

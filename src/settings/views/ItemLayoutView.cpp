@@ -124,10 +124,10 @@ QWidget* ItemLayoutView::makeNotDisplayedBlock(const std::vector<MenuBarItemInfo
         &SystemColours::secondaryLabel, SystemStyle::caption(), block);
     explanation->setWordWrap(true);
     column->addWidget(explanation);
-    auto* strip = new ChipStrip(0, block);
+    auto* strip = new ChipStrip({0, 2, 0, 2}, 0, block);
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(0, 2, 0, 2);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     for (const MenuBarItemInfo& item : items) {
         row->addWidget(new PlainItemChip(item, content));

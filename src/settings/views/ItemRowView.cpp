@@ -22,14 +22,14 @@ ItemRowView::ItemRowView(const QString& title, const QString& subtitle, bool hid
     heading->setFont(SystemStyle::headline());
     column->addWidget(heading);
     column->addWidget(new ColouredText(subtitle, &SystemColours::secondaryLabel, SystemStyle::caption(), this));
-    strip_ = new ChipStrip(stripMinimumHeight, this);
+    strip_ = new ChipStrip({stripMargin, stripMargin, stripMargin, stripMargin}, stripMinimumHeight, this);
     column->addWidget(strip_);
 }
 
 void ItemRowView::showChips(const std::vector<QWidget*>& chips) {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(stripMargin, stripMargin, stripMargin, stripMargin);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(stripSpacing);
     for (QWidget* chip : chips) {
         chip->setParent(content);
@@ -42,7 +42,7 @@ void ItemRowView::showChips(const std::vector<QWidget*>& chips) {
 void ItemRowView::showEmpty(const QString& text, bool scanning) {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(stripMargin + 6, stripMargin, stripMargin + 6, stripMargin);
+    row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(8);
     if (scanning) {
         row->addWidget(new Spinner(content));
@@ -67,8 +67,8 @@ void ItemRowView::paintEvent(QPaintEvent*) {
     const SystemColours& colours = SystemStyle::coloursOf(*this);
     const double inset = targeted_ ? 0.75 : 0;
     QPainterPath strip;
-    strip.addRoundedRect(QRectF(strip_->geometry()).adjusted(inset, inset, -inset, -inset), stripCornerRadius,
-                         stripCornerRadius);
+    const QRectF chipArea = strip_->chipArea().translated(strip_->pos());
+    strip.addRoundedRect(chipArea.adjusted(inset, inset, -inset, -inset), stripCornerRadius, stripCornerRadius);
     painter.fillPath(strip, targeted_ ? withOpacity(colours.accent, 0.12) : withOpacity(colours.quaternaryLabel, 0.5));
     if (targeted_) {
         painter.setPen(QPen(withOpacity(colours.accent, 0.6), 1.5));
