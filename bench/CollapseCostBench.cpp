@@ -5,17 +5,10 @@
 // counted as "messages". The platform Barlo is given counts them all; what
 // the overflow watch reads in background jobs during the same settle is
 // counted apart, as "watch_messages".
-#include "app/BarloProcess.h"
-#include "hiding/MenuBarController.h"
-#include "hiding/views/DividerGlyphView.h"
-#include "notices/views/ToastViews.h"
-#include "platform/core/VirtualRunLoop.h"
-#include "platform/sim/SimMac.h"
+#include "StartedBarlo.h"
+
 #include "platform/sim/presets/LaptopPreset.h"
 #include "platform/sim/processes/SimBarloProcess.h"
-#include "running/RunningBarlo.h"
-#include "support/CollapseSettles.h"
-#include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -153,43 +146,26 @@ Platform counting(const Platform& p, Accessibility& accessibility, StatusBar& st
 class ShownBarlo {
 public:
     ShownBarlo() {
-        sim::installLaptopPreset(*mac_);
-        mac_->accessibility().setTrusted(true);
-        running_.startWithoutEntry(*mac_);
-        Platform& real = running_.services()->platform();
+        Platform& real = barlo_.platform();
         accessibility_ = std::make_unique<CountingAccessibility>(real.accessibility, counts);
         statusBar_ = std::make_unique<CountingStatusBar>(real.statusBar, counts);
         platform_ = std::make_unique<Platform>(counting(real, *accessibility_, *statusBar_));
-        BarloProcess& process = *running_.process();
-        controller_ = std::make_unique<MenuBarController>(
-            *platform_, process.preferences(), process.featureTips(), process.ownApplicationElement(),
-            process.itemArrangementStore(), std::make_unique<DividerGlyphView>(*mac_->virtualRunLoop()),
-            std::make_unique<ToastViews>());
-        process.preferences().autoRehideEnabled.set(false);
-        loop().fastForwardBy(testing::untilCollapseSettles());
-        controller_->show();
+        barlo_.preferences().autoRehideEnabled.set(false);
+        barlo_.startController(*platform_).show();
         loop().fastForwardBy(std::chrono::minutes(1));
     }
-    ~ShownBarlo() {
-        controller_.reset();
-        running_.quit();
-    }
-    ShownBarlo(const ShownBarlo&) = delete;
-    ShownBarlo& operator=(const ShownBarlo&) = delete;
 
-    VirtualRunLoop& loop() { return *mac_->virtualRunLoop(); }
-    MenuBarController& controller() { return *controller_; }
+    VirtualRunLoop& loop() { return barlo_.loop(); }
+    MenuBarController& controller() { return barlo_.controller(); }
 
     Counts counts;
 
 private:
-    testing::TemporaryHome home_;
-    std::unique_ptr<sim::SimMac> mac_ = sim::SimMac::onVirtualTime(home_.path());
-    RunningBarlo running_;
     std::unique_ptr<CountingAccessibility> accessibility_;
     std::unique_ptr<CountingStatusBar> statusBar_;
     std::unique_ptr<Platform> platform_;
-    std::unique_ptr<MenuBarController> controller_;
+    // Last, so that its controller goes before the counting platform it uses.
+    StartedBarlo barlo_{sim::installLaptopPreset};
 };
 
 void CollapseWithAStoredWidth(benchmark::State& state) {

@@ -4,16 +4,10 @@
 // rectangle), should cost at most twice an empty callback of the same shape:
 // a tap with the same mask that passes everything, reached the same way.
 // Both are timed; the counter "allocations" is per event.
-#include "hiding/MenuBarController.h"
-#include "hiding/views/DividerGlyphView.h"
-#include "notices/views/ToastViews.h"
-#include "platform/core/VirtualRunLoop.h"
-#include "platform/sim/SimMac.h"
+#include "StartedBarlo.h"
+
 #include "platform/sim/input/SimEventTap.h"
 #include "platform/sim/presets/BarePreset.h"
-#include "running/RunningBarlo.h"
-#include "support/CollapseSettles.h"
-#include "support/TemporaryHome.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,39 +53,23 @@ void measure(benchmark::State& state, sim::SimEventTap& tap) {
 class CollapsedBarlo {
 public:
     CollapsedBarlo() {
-        sim::installBarePreset(*mac_);
-        mac_->accessibility().setTrusted(true);
-        running_.startWithoutEntry(*mac_);
-        controller_ = std::make_unique<MenuBarController>(
-            running_.services()->platform(), running_.process()->preferences(), running_.process()->featureTips(),
-            running_.process()->ownApplicationElement(), running_.process()->itemArrangementStore(),
-            std::make_unique<DividerGlyphView>(*mac_->virtualRunLoop()), std::make_unique<ToastViews>());
-        mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
-        controller_->toggle();
-        mac_->launchApplication({.bundleIdentifier = "com.example.hidden"},
-                                {{.title = "One", .length = 22}, {.title = "Two", .length = 22}});
-        controller_->toggle();
-        mac_->virtualRunLoop()->fastForwardBy(testing::untilCollapseSettles());
+        MenuBarController& controller = barlo_.startController(barlo_.platform());
+        controller.toggle();
+        barlo_.mac().launchApplication({.bundleIdentifier = "com.example.hidden"},
+                                       {{.title = "One", .length = 22}, {.title = "Two", .length = 22}});
+        controller.toggle();
+        barlo_.loop().fastForwardBy(testing::untilCollapseSettles());
     }
-    ~CollapsedBarlo() {
-        controller_.reset();
-        running_.quit();
-    }
-    CollapsedBarlo(const CollapsedBarlo&) = delete;
-    CollapsedBarlo& operator=(const CollapsedBarlo&) = delete;
 
     // The tap Barlo installed, as the session's events reach it.
     sim::SimEventTap* tap() {
-        const auto taps = mac_->input().taps().tapsOf(running_.services()->application().processIdentifier());
+        const auto taps = barlo_.mac().input().taps().tapsOf(barlo_.processIdentifier());
         return taps.size() == 1 ? taps.front() : nullptr;
     }
-    bool ready() { return controller_->state().isHidden && tap(); }
+    bool ready() { return barlo_.controller().state().isHidden && tap(); }
 
 private:
-    testing::TemporaryHome home_;
-    std::unique_ptr<sim::SimMac> mac_ = sim::SimMac::onVirtualTime(home_.path());
-    RunningBarlo running_;
-    std::unique_ptr<MenuBarController> controller_;
+    StartedBarlo barlo_{sim::installBarePreset};
 };
 
 void TapCallbackOnAPreparedEvent(benchmark::State& state) {

@@ -15,6 +15,8 @@ namespace barlo::testing {
 namespace {
 
 constexpr const char* hiddenApp = "com.example.hidden";
+// The bare preset's app in front, with short menus.
+constexpr const char* shortMenusApp = "com.example.foxglove";
 constexpr const char* revealLine = "info: native overflow expanded; revealing";
 
 // Barlo's divider on a machine, and an app whose icons the user put left of it.
@@ -62,12 +64,22 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    // An app whose menus, while it is in front, leave the status items less room.
-    pid_t launchAppWithLongMenus() {
-        return mac->launchApplication({.bundleIdentifier = "com.example.ledger",
-                                       .localizedName = "Ledger Accounts",
-                                       .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format",
-                                                      "Arrange", "Tools", "Data", "Window", "Help"}});
+    // Two apps to take turns in front: one launched now whose menus leave the
+    // status items less room, and the preset's own with short menus.
+    struct FrontApps {
+        pid_t longMenus;
+        pid_t shortMenus;
+    };
+    FrontApps launchAppWithLongMenus() {
+        const pid_t longMenus =
+            mac->launchApplication({.bundleIdentifier = "com.example.ledger",
+                                    .localizedName = "Ledger Accounts",
+                                    .menuTitles = {"Ledger Accounts", "File", "Edit", "View", "Insert", "Format",
+                                                   "Arrange", "Tools", "Data", "Window", "Help"}});
+        return {longMenus, pidOf(shortMenusApp)};
+    }
+    pid_t pidOf(const char* bundleIdentifier) {
+        return mac->applications().firstWithBundleIdentifier(bundleIdentifier)->pid;
     }
     bool revealed() { return std::ranges::count(logLines(), revealLine) > 0; }
     Rect overflowButton() {
@@ -113,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Machines, CollapsedSections,
 // back at its next slow pass and widens the divider from where it is.
 struct GrowthCase {
     const char* name;
-    void (*grow)(sim::SimMac& mac);
+    // The app whose quitting gives the icons room.
+    const char* quits;
 };
 
 class GrowingRoom : public OverflowWatchFixture, public ::testing::WithParamInterface<GrowthCase> {};
@@ -126,7 +139,7 @@ TEST_P(GrowingRoom, IsFoundAtTheNextSlowPassAndFilledWithoutARevealOrAFlash) {
     const double before = c.separatorItem().length();
     const long verified = collapsesVerified();
 
-    GetParam().grow(*mac);
+    mac->applications().quit(pidOf(GetParam().quits));
     ASSERT_FALSE(onlyTheRightSideIsReachable()) << "the room grew: an icon came back";
 
     loop().fastForwardBy(OverflowWatchCadence::slowInterval);
@@ -147,19 +160,10 @@ TEST_P(GrowingRoom, IsFoundAtTheNextSlowPassAndFilledWithoutARevealOrAFlash) {
     EXPECT_FALSE(revealed());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, GrowingRoom,
-    ::testing::Values(GrowthCase{"anIconRightOfTheDividerGoesAway",
-                                 [](sim::SimMac& mac) {
-                                     mac.applications().quit(
-                                         mac.applications().firstWithBundleIdentifier("com.example.right")->pid);
-                                 }},
-                      GrowthCase{"theFrontmostAppWithItsMenusQuits",
-                                 [](sim::SimMac& mac) {
-                                     mac.applications().quit(
-                                         mac.applications().firstWithBundleIdentifier("com.example.foxglove")->pid);
-                                 }}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Causes, GrowingRoom,
+                         ::testing::Values(GrowthCase{"anIconRightOfTheDividerGoesAway", "com.example.right"},
+                                           GrowthCase{"theFrontmostAppWithItsMenusQuits", shortMenusApp}),
+                         CaseName());
 
 Task<> holdInto(MenuBarController& controller, std::unique_ptr<SectionHold>* hold) {
     auto taking = controller.holdShown();
@@ -299,10 +303,9 @@ INSTANTIATE_TEST_SUITE_P(Moments, HandDraggedIcons,
 TEST_F(OverflowWatchFixture, SwitchingBetweenLongAndShortMenusNeverShowsAHiddenIcon) {
     constexpr Duration sampleInterval = seconds(0.05);
     MenuBarController& c = collapseWithHiddenIcons();
-    const pid_t longMenus = launchAppWithLongMenus();
-    const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
+    const FrontApps apps = launchAppWithLongMenus();
     for (int round = 0; round < 6; ++round) {
-        mac->applications().activate(round % 2 == 0 ? longMenus : shortMenus);
+        mac->applications().activate(round % 2 == 0 ? apps.longMenus : apps.shortMenus);
         loop().fastForwardBy(2 * OverflowWatchCadence::slowInterval);
         c.toggle();
         c.toggle();
@@ -327,9 +330,8 @@ TEST_P(RoomComingBack, RevealsNothing) {
     const bool alwaysHiddenOnly = GetParam().alwaysHiddenOnly;
     preferences().alwaysHiddenSection.set(alwaysHiddenOnly);
     MenuBarController& c = collapseWithHiddenIcons();
-    const pid_t longMenus = launchAppWithLongMenus();
-    const pid_t shortMenus = mac->applications().firstWithBundleIdentifier("com.example.foxglove")->pid;
-    mac->applications().activate(longMenus);
+    const FrontApps apps = launchAppWithLongMenus();
+    mac->applications().activate(apps.longMenus);
     // Collapsed anew behind the long menus: the watch first sees the divider narrowed.
     if (alwaysHiddenOnly) {
         preferences().autoRehideEnabled.set(false); // stays shown while the apps take turns
@@ -343,7 +345,7 @@ TEST_P(RoomComingBack, RevealsNothing) {
     const Rect narrowed = frameOf(watched);
     ASSERT_GT(narrowed.size.width, OverflowWatch::collapsedMinimumWidth);
 
-    mac->applications().activate(shortMenus);
+    mac->applications().activate(apps.shortMenus);
     loop().runUntilIdle();
     ASSERT_GT(frameOf(watched).size.width, narrowed.size.width) << "the room came back";
     ASSERT_LT(frameOf(watched).minX(), narrowed.minX() - OverflowWatch::expandedOverflowShift)

@@ -85,11 +85,16 @@ protected:
         }
         return out;
     }
-    std::string fieldText() { return visible<QLineEdit>()->text().toStdString(); }
-    Rect frameOf(const std::string& bundle) {
-        const auto* app = mac->applications().firstWithBundleIdentifier(bundle);
-        return mac->menuBar().statusArea().extrasOf(app->pid).at(0).frame;
+    // The list's row in the coordinates of `widget`: the list's viewport, the
+    // list, or a widget around it.
+    QRect rowRect(int row, const QWidget& widget) {
+        QAbstractItemView* view = list();
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        return {view->viewport()->mapTo(&widget, rect.topLeft()), rect.size()};
     }
+    std::string fieldText() { return visible<QLineEdit>()->text().toStdString(); }
+    pid_t pidOf(const std::string& bundle) { return mac->applications().firstWithBundleIdentifier(bundle)->pid; }
+    Rect frameOf(const std::string& bundle) { return mac->menuBar().statusArea().extrasOf(pidOf(bundle)).at(0).frame; }
     Rect dividerFrame() {
         const int id = dynamic_cast<sim::SimStatusItem&>(controller().separatorItem()).id();
         return mac->menuBar().statusArea().placement(id)->frame;
@@ -192,7 +197,7 @@ TEST_F(SearchPanelTest, ClickingElsewhereClosesAndReopeningStartsAfreshOverThePr
     loop().runUntilIdle();
     EXPECT_FALSE(window().isVisible());
 
-    mac->applications().quit(mac->applications().firstWithBundleIdentifier("com.example.timer")->pid);
+    mac->applications().quit(pidOf("com.example.timer"));
     controller().openSearch();
     loop().runUntilIdle();
     EXPECT_TRUE(window().isVisible());
@@ -217,9 +222,8 @@ TEST_F(SearchPanelTest, AClickOnARowOpensItsItem) {
     launchApp("com.example.notes", "Notes", "Notes");
     launchApp("com.example.timer", "Timer", "");
     open();
-    QAbstractItemView* view = list();
-    ASSERT_NE(view, nullptr);
-    const QPoint centre = view->viewport()->mapTo(&content(), view->visualRect(view->model()->index(1, 0)).center());
+    ASSERT_NE(list(), nullptr);
+    const QPoint centre = rowRect(1, content()).center();
     const Point onScreen = window().convertPointToScreen({double(centre.x()) + 0.5, double(centre.y()) + 0.5});
     mac->user().click(mac->screens().flipped(onScreen));
     loop().runUntilIdle();
@@ -228,7 +232,7 @@ TEST_F(SearchPanelTest, AClickOnARowOpensItsItem) {
 
     loop().fastForwardBy(seconds(1));
     ASSERT_TRUE(mac->menus().openMenu());
-    EXPECT_EQ(mac->menus().openMenu()->owner, mac->applications().firstWithBundleIdentifier("com.example.notes")->pid);
+    EXPECT_EQ(mac->menus().openMenu()->owner, pidOf("com.example.notes"));
 }
 
 TEST_F(SearchPanelTest, RowsShowTheTitleOnlyWhenItSaysMoreThanTheName) {
@@ -252,12 +256,8 @@ TEST_F(SearchPanelTest, RowsAreTwoPointsApartWithSixPointsAroundTheColumn) {
     QAbstractItemView* view = list();
     ASSERT_NE(view, nullptr);
     ASSERT_GE(view->model()->rowCount(), 2);
-    const auto inList = [view](int row) {
-        const QRect rect = view->visualRect(view->model()->index(row, 0));
-        return QRect(view->viewport()->mapTo(view, rect.topLeft()), rect.size());
-    };
-    const QRect first = inList(0);
-    const QRect second = inList(1);
+    const QRect first = rowRect(0, *view);
+    const QRect second = rowRect(1, *view);
     EXPECT_EQ(second.top() - (first.top() + first.height()), SearchResultList::rowGap);
     EXPECT_EQ(first.top(), SearchResultList::columnPadding);
     EXPECT_EQ(first.left(), SearchResultList::columnPadding);
@@ -276,10 +276,10 @@ TEST_F(SearchPanelTest, DownPastTheLastRowKeepsItSelectedAndInView) {
     QAbstractItemView* view = list();
     ASSERT_NE(view, nullptr);
     const int height = view->viewport()->height();
-    const QRect last = view->visualRect(view->model()->index(13, 0));
+    const QRect last = rowRect(13, *view->viewport());
     EXPECT_TRUE(last.top() >= 0 && last.bottom() < height)
         << "the last row is scrolled into view: " << last.top() << "…" << last.bottom() << " in " << height;
-    EXPECT_LT(view->visualRect(view->model()->index(0, 0)).bottom(), 0) << "the first row scrolled out";
+    EXPECT_LT(rowRect(0, *view->viewport()).bottom(), 0) << "the first row scrolled out";
 }
 
 TEST_F(SearchPanelTest, WithoutThePermissionItShowsTheMessageAndItsButtonAsks) {
@@ -308,7 +308,7 @@ TEST_F(SearchPanelTest, ReturnOpensTheChosenItemAndTheSectionStaysShownUnderItsM
     loop().fastForwardBy(seconds(1));
 
     ASSERT_TRUE(mac->menus().openMenu());
-    EXPECT_EQ(mac->menus().openMenu()->owner, mac->applications().firstWithBundleIdentifier("com.example.notes")->pid);
+    EXPECT_EQ(mac->menus().openMenu()->owner, pidOf("com.example.notes"));
     EXPECT_FALSE(controller().state().isHidden);
     loop().fastForwardBy(seconds(services().platform().standardUserDefaults.doubleForKey("rehideDelay") + 1));
     EXPECT_FALSE(controller().state().isHidden) << "no re-hide under the open menu";

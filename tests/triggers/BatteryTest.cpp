@@ -13,7 +13,7 @@
 namespace barlo::testing {
 namespace {
 
-using testing::PrintTo;
+using testing::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by argument-dependent lookup
 
 PropertyDictionary battery(std::int64_t current, std::int64_t maximum, const char* state = "Battery Power") {
     return {{"Type", "InternalBattery"},
@@ -22,17 +22,22 @@ PropertyDictionary battery(std::int64_t current, std::int64_t maximum, const cha
             {"Power Source State", state}};
 }
 
+// The power sources of a machine on virtual time.
+class PowerSourcesTest : public ::testing::Test {
+protected:
+    VirtualRunLoop loop;
+    sim::SimPowerSources power{loop};
+};
+
 struct ReadingCase {
     const char* name;
     std::vector<PropertyDictionary> descriptions;
     std::optional<BatteryReading> reading;
 };
 
-class Readings : public ::testing::TestWithParam<ReadingCase> {};
+class Readings : public PowerSourcesTest, public ::testing::WithParamInterface<ReadingCase> {};
 
 TEST_P(Readings, TakeTheFirstInternalBatteryWithBothCapacities) {
-    VirtualRunLoop loop;
-    sim::SimPowerSources power(loop);
     power.setDescriptions(GetParam().descriptions);
     EXPECT_EQ(readBattery(power), GetParam().reading);
 }
@@ -64,9 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"aDesktopHasNone", {}, std::nullopt}, ReadingCase{"onlyAUps", {ups}, std::nullopt}),
     CaseName());
 
-TEST(BatteryReading, AFailedReadGivesNothingAndNoBattery) {
-    VirtualRunLoop loop;
-    sim::SimPowerSources power(loop);
+TEST_F(PowerSourcesTest, AFailedReadGivesNothingAndNoBattery) {
     power.setInternalBattery({.currentCapacity = 50});
     EXPECT_TRUE(hasInternalBattery(power));
     power.setReadsFail(true);
@@ -125,13 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         DescentCase{"newThresholdAboveTheLevelStartsUnarmed", 30, BatteryReading{25, true}, {{24, true}}, {}}),
     CaseName());
 
-TEST(BatteryMonitor, NotifiesOncePerChangeWhileStartedHoweverOftenStarted) {
-    VirtualRunLoop loop;
-    sim::SimPowerSources power(loop);
-    BatteryMonitor monitor(power);
+// A monitor of the machine's power sources, counting its notifications.
+class BatteryMonitorTest : public PowerSourcesTest {
+protected:
+    BatteryMonitor monitor{power};
     int changes = 0;
-    const Subscription counting = monitor.changed().connect([&] { ++changes; });
+    const Subscription counting = monitor.changed().connect([this] { ++changes; });
+};
 
+TEST_F(BatteryMonitorTest, NotifiesOncePerChangeWhileStartedHoweverOftenStarted) {
     monitor.start();
     monitor.start();
     power.setInternalBattery({.currentCapacity = 50});
@@ -145,13 +150,7 @@ TEST(BatteryMonitor, NotifiesOncePerChangeWhileStartedHoweverOftenStarted) {
     EXPECT_FALSE(monitor.isStarted());
 }
 
-TEST(BatteryMonitor, StaysStoppedWhenTheSystemCannotCreateItsSourceAndStartsAtTheNextTry) {
-    VirtualRunLoop loop;
-    sim::SimPowerSources power(loop);
-    BatteryMonitor monitor(power);
-    int changes = 0;
-    const Subscription counting = monitor.changed().connect([&] { ++changes; });
-
+TEST_F(BatteryMonitorTest, StaysStoppedWhenTheSystemCannotCreateItsSourceAndStartsAtTheNextTry) {
     power.setObserversRefused(true);
     monitor.start();
     power.setObserversRefused(false);
