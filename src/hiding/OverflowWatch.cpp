@@ -183,6 +183,7 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         if (checksWidth) {
             request.probeLeftOfDivider = true;
             request.statusItemSpacing = watch->statusItemSpacing();
+            request.knownOverflowButton = watch->overflowButtonFrame();
         }
         if (request.refreshOverflowButton || checksWidth) {
             request.overflowButtonOwner = MenuBarAccessibility(watch->platform_).overflowButtonOwnerPid();

@@ -18,6 +18,14 @@ bool iconStandsAt(const MenuBarAccessibility& accessibility, Point probe,
     return std::ranges::any_of(extras, [&](const MenuBarExtra& extra) { return extra.frame.contains(probe); });
 }
 
+// A full menu bar packs its items against «. A divider standing further from
+// it than one gap has an icon between them, even one whose app is too slow
+// to answer the hit test.
+bool standsApartFromOverflowButton(const Rect& divider, const std::optional<Rect>& button, double spacing) {
+    return button && !button->isEmpty() && button->maxX() < divider.minX() &&
+           divider.minX() - button->maxX() > spacing + 1;
+}
+
 } // namespace
 
 OverflowWatchReading OverflowWatchReading::read(const MenuBarAccessibility& accessibility, const Request& request) {
@@ -36,7 +44,9 @@ OverflowWatchReading OverflowWatchReading::read(const MenuBarAccessibility& acce
     reading.divider = accessibility.extraFrame(accessibility.applicationElement(request.ownPid), *request.dividerTitle);
     if (request.probeLeftOfDivider && reading.divider && reading.divider->size.width > collapsedMinimumWidth) {
         const Point probe{reading.divider->minX() - request.statusItemSpacing - probeInset, reading.divider->midY()};
-        reading.iconLeftOfDivider = iconStandsAt(accessibility, probe, request);
+        const auto button = reading.overflowButton ? reading.overflowButton : request.knownOverflowButton;
+        reading.iconLeftOfDivider = iconStandsAt(accessibility, probe, request) ||
+                                    standsApartFromOverflowButton(*reading.divider, button, request.statusItemSpacing);
     }
     return reading;
 }

@@ -28,6 +28,8 @@ struct OverflowWatchReading {
         // `statusItemSpacing` and a little more to the left of its frame.
         bool probeLeftOfDivider = false;
         double statusItemSpacing = 0;
+        // The last frame of « the watch knows, for the probe to measure from.
+        std::optional<Rect> knownOverflowButton;
     };
 
     // Where the probe looks for an icon left of the collapsed divider:
@@ -39,7 +41,8 @@ struct OverflowWatchReading {
     // The frame of «, when it was asked for and found.
     std::optional<Rect> overflowButton;
     std::optional<Rect> divider;
-    // Another app's status item stands where the probe looked.
+    // Another app's status item stands where the probe looked, or the
+    // divider stands further from « than one gap.
     bool iconLeftOfDivider = false;
 
     // Runs in a background job: it uses only `accessibility`'s requests and

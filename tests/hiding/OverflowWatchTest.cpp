@@ -251,16 +251,21 @@ TEST_F(OverflowWatchFixture, AnItemMovedAcrossTheDividerIsCheckedAtOnceWhenTheMo
 
 // An icon the user ⌘-drags into the hidden section by hand stands where the
 // collapsed width had left room for it; nothing tells Barlo of the drop.
+// An app slower than the messaging timeout never answers the probe's hit
+// test: its icon is found by where the divider stands from «.
 struct HandDragCase {
     const char* name;
     bool whileShown;
+    Duration accessibilityLatency = std::chrono::milliseconds(1);
 };
 
 class HandDraggedIcons : public OverflowWatchFixture, public ::testing::WithParamInterface<HandDragCase> {};
 
 TEST_P(HandDraggedIcons, AreOutOfViewWithinASecondOfTheCollapse) {
     constexpr Duration outOfViewWithin = seconds(1);
-    mac->launchApplication({.bundleIdentifier = "com.example.moved", .localizedName = "Moved"},
+    mac->launchApplication({.bundleIdentifier = "com.example.moved",
+                            .localizedName = "Moved",
+                            .accessibilityLatency = GetParam().accessibilityLatency},
                            {{.title = "Moved", .length = 22}});
     MenuBarController& c = collapseWithHiddenIcons();
     const int moved = itemsOf("com.example.moved").front();
@@ -287,10 +292,11 @@ TEST_P(HandDraggedIcons, AreOutOfViewWithinASecondOfTheCollapse) {
     EXPECT_FALSE(revealed());
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, HandDraggedIcons,
-                         ::testing::Values(HandDragCase{"whileCollapsed", false},
-                                           HandDragCase{"whileShownThenCollapsed", true}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Moments, HandDraggedIcons,
+    ::testing::Values(HandDragCase{"whileCollapsed", false}, HandDragCase{"whileShownThenCollapsed", true},
+                      HandDragCase{"byAnAppTooSlowToAnswer", false, std::chrono::milliseconds(400)}),
+    CaseName());
 
 // The menu bar narrows a collapsed divider behind an app with long menus and
 // gives it its room back later: it grows wider while its left edge moves
