@@ -12,7 +12,7 @@
 namespace barlo::testing {
 namespace {
 
-using testing::PrintTo;
+using testing::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by argument-dependent lookup
 
 // The answer of the system's hit test arrives this long after it was asked.
 constexpr Duration hitTestTime = seconds(0.01);
