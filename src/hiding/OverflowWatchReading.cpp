@@ -22,8 +22,7 @@ bool iconStandsAt(const MenuBarAccessibility& accessibility, Point probe,
 // it than one gap has an icon between them, even one whose app is too slow
 // to answer the hit test.
 bool standsApartFromOverflowButton(const Rect& divider, const std::optional<Rect>& button, double spacing) {
-    return button && !button->isEmpty() && button->maxX() < divider.minX() &&
-           divider.minX() - button->maxX() > spacing + 1;
+    return button && !button->isEmpty() && divider.minX() - button->maxX() > spacing + 1;
 }
 
 } // namespace
