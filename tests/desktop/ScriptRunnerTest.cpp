@@ -18,14 +18,23 @@ struct Outcome {
     std::string errors;
 };
 
-Outcome run(const std::string& text) {
-    ScriptSession session(ScriptTiming::virtualTime);
+// A session on virtual time, with a runner that keeps what it prints.
+struct Scripted {
+    ScriptSession session{ScriptTiming::virtualTime};
     std::ostringstream out;
     std::ostringstream errors;
-    ScriptRunner runner(session, out, errors);
-    std::istringstream script(text);
-    const int status = runner.run(script, "test.barlo");
-    return {status, out.str(), errors.str()};
+    ScriptRunner runner{session, out, errors};
+
+    int run(const std::string& text) {
+        std::istringstream script(text);
+        return runner.run(script, "test.barlo");
+    }
+};
+
+Outcome run(const std::string& text) {
+    Scripted scripted;
+    const int status = scripted.run(text);
+    return {status, scripted.out.str(), scripted.errors.str()};
 }
 
 TEST(ScriptLine, SplitsWordsTextsAndComments) {
@@ -146,15 +155,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"machine bare\nprint defaults ..\n", 2, "not a path"}));
 
 TEST(ScriptRunner, ADefaultsDomainNeverReachesOutsideThePreferencesFolder) {
-    ScriptSession session(ScriptTiming::virtualTime);
-    std::ostringstream out;
-    std::ostringstream errors;
-    ScriptRunner runner(session, out, errors);
-    std::istringstream script("machine bare\ndefaults write ../escaped k -int 1\n");
-    EXPECT_EQ(runner.run(script, "t"), 1);
-    const auto preferences = session.mac().preferences().fileFor("x").parent_path();
+    Scripted scripted;
+    EXPECT_EQ(scripted.run("machine bare\ndefaults write ../escaped k -int 1\n"), 1);
+    const auto preferences = scripted.session.mac().preferences().fileFor("x").parent_path();
     EXPECT_FALSE(std::filesystem::exists(preferences.parent_path() / "escaped.plist"));
-    EXPECT_FALSE(session.mac().preferences().write("../escaped", {}));
+    EXPECT_FALSE(scripted.session.mac().preferences().write("../escaped", {}));
     EXPECT_FALSE(std::filesystem::exists(preferences.parent_path() / "escaped.plist"));
 }
 
@@ -165,26 +170,17 @@ TEST(ScriptRunner, LinesAfterAFailureDoNotRun) {
 }
 
 TEST(ScriptRunner, WaitMovesVirtualTimeOnly) {
-    ScriptSession session(ScriptTiming::virtualTime);
-    std::ostringstream out;
-    std::ostringstream errors;
-    ScriptRunner runner(session, out, errors);
-    std::istringstream script("machine bare\nwait 3600\n");
-    ASSERT_EQ(runner.run(script, "t"), 0) << errors.str();
-    EXPECT_EQ(session.mac().runLoop().monotonicNow().time_since_epoch(), Duration{std::chrono::hours{1}});
+    Scripted scripted;
+    ASSERT_EQ(scripted.run("machine bare\nwait 3600\n"), 0) << scripted.errors.str();
+    EXPECT_EQ(scripted.session.mac().runLoop().monotonicNow().time_since_epoch(), Duration{std::chrono::hours{1}});
 }
 
 TEST(ScriptSession, AWidgetDeletedLaterByAJobIsFreedOnceTheLoopHasRun) {
-    ScriptSession session(ScriptTiming::virtualTime);
-    std::ostringstream out;
-    std::ostringstream errors;
-    ScriptRunner runner(session, out, errors);
-    std::istringstream machine("machine bare\n");
-    ASSERT_EQ(runner.run(machine, "t"), 0) << errors.str();
+    Scripted scripted;
+    ASSERT_EQ(scripted.run("machine bare\n"), 0) << scripted.errors.str();
     QPointer<QWidget> row = new QWidget;
-    session.mac().runLoop().post([&row] { row->deleteLater(); });
-    std::istringstream wait("wait 0\n");
-    ASSERT_EQ(runner.run(wait, "t"), 0) << errors.str();
+    scripted.session.mac().runLoop().post([&row] { row->deleteLater(); });
+    ASSERT_EQ(scripted.run("wait 0\n"), 0) << scripted.errors.str();
     EXPECT_TRUE(row.isNull());
 }
 
