@@ -206,10 +206,10 @@ Task<> OverflowWatch::watch(WeakPtr<OverflowWatch> self) {
         }
         // A divider read for another state than the current one says nothing.
         const auto& divider = found.divider;
-        if (!divider || divider->size.width <= collapsedMinimumWidth || watch->dividerUnderWatch() != title) {
+        if (!divider || watch->dividerUnderWatch() != title) {
             continue;
         }
-        if (watch->overflowExpanded(*divider, lengthAsked)) {
+        if (divider->size.width > collapsedMinimumWidth && watch->overflowExpanded(*divider, lengthAsked)) {
             watch->log_.info("native overflow expanded; revealing");
             watch->reveal();
             co_return;

@@ -33,8 +33,11 @@ class OverflowWatch {
 public:
     // « grown by this much on every side is what a click may hit.
     static constexpr double buttonInflation = 4;
-    // A divider frame counts as collapsed only wider than this.
-    static constexpr double collapsedMinimumWidth = OverflowWatchReading::collapsedMinimumWidth;
+    // Only a divider frame wider than this counts as collapsed for the
+    // fallback clicks and the overflow check. The width check, asked only
+    // while the state is collapsed, probes beside a divider of any width: a
+    // stored width may be narrower, and leave icons on the bar.
+    static constexpr double collapsedMinimumWidth = 100;
     // The collapsed divider moved left by more than this at its full width:
     // the system expanded its overflow.
     static constexpr double expandedOverflowShift = 100;

@@ -41,7 +41,7 @@ OverflowWatchReading OverflowWatchReading::read(const MenuBarAccessibility& acce
     }
     // A fresh element of Barlo's own process: elements stay on the thread that made them.
     reading.divider = accessibility.extraFrame(accessibility.applicationElement(request.ownPid), *request.dividerTitle);
-    if (request.probeLeftOfDivider && reading.divider && reading.divider->size.width > collapsedMinimumWidth) {
+    if (request.probeLeftOfDivider && reading.divider) {
         const Point probe{reading.divider->minX() - request.statusItemSpacing - probeInset, reading.divider->midY()};
         const auto button = reading.overflowButton ? reading.overflowButton : request.knownOverflowButton;
         reading.iconLeftOfDivider = iconStandsAt(accessibility, probe, request) ||

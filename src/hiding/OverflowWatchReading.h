@@ -35,8 +35,6 @@ struct OverflowWatchReading {
     // Where the probe looks for an icon left of the collapsed divider:
     // this far inside where the next icon's right edge would be.
     static constexpr double probeInset = 2;
-    // Only a divider wider than this is collapsed, and worth probing beside.
-    static constexpr double collapsedMinimumWidth = 100;
 
     // The frame of «, when it was asked for and found.
     std::optional<Rect> overflowButton;

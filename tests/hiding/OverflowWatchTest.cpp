@@ -298,6 +298,46 @@ INSTANTIATE_TEST_SUITE_P(
                       HandDragCase{"byAnAppTooSlowToAnswer", false, std::chrono::milliseconds(400)}),
     CaseName());
 
+// A stored width may be narrower than a divider the overflow check counts as
+// collapsed: the room a full bar left, or the smallest candidate of a small
+// screen. When the bar empties, such a width leaves icons on it.
+struct NarrowWidthCase {
+    const char* name;
+    // The always-hidden divider alone is collapsed, the others shown.
+    bool alwaysHiddenAlone;
+};
+
+class NarrowStoredWidths : public OverflowWatchFixture, public ::testing::WithParamInterface<NarrowWidthCase> {};
+
+TEST_P(NarrowStoredWidths, ThatLeaveAnIconOnTheBarAreGrownWithinASecond) {
+    constexpr double narrowWidth = 60;
+    static_assert(narrowWidth <= OverflowWatch::collapsedMinimumWidth);
+    preferences().alwaysHiddenSection.set(GetParam().alwaysHiddenAlone);
+    preferences().autoRehideEnabled.set(false); // stays shown
+    MenuBarController& c = collapseWithHiddenIcons();
+    CalibrationStore(defaults()).setWidth(narrowWidth, key());
+    c.toggle(); // shown: an always-hidden divider collapses to the stored width
+    if (!GetParam().alwaysHiddenAlone) {
+        c.toggle(); // collapsed at the stored width
+    }
+    loop().fastForwardBy(collapseSettle);
+    const auto anyReachable = [this] {
+        return std::ranges::any_of(itemsOf(hiddenApp), [this](int id) { return reachable(id); });
+    };
+    ASSERT_TRUE(anyReachable()) << "the narrow width leaves room";
+
+    loop().fastForwardBy(seconds(1));
+    EXPECT_FALSE(anyReachable());
+    EXPECT_GT(storedWidth().value_or(0), narrowWidth) << "the grown width is stored";
+    EXPECT_EQ(c.state(), GetParam().alwaysHiddenAlone ? shown : collapsed);
+    EXPECT_FALSE(revealed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dividers, NarrowStoredWidths,
+                         ::testing::Values(NarrowWidthCase{"theDivider", false},
+                                           NarrowWidthCase{"theAlwaysHiddenDividerAlone", true}),
+                         CaseName());
+
 // The menu bar narrows a collapsed divider behind an app with long menus and
 // gives it its room back later: it grows wider while its left edge moves
 // left. Only the system's overflow opening, which moves it at its full
