@@ -8,6 +8,7 @@
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "settings/views/SettingsWindowController.h"
+#include "support/KeyCodes.h"
 #include "support/SimMacFixture.h"
 #include "support/WidgetText.h"
 
@@ -26,9 +27,6 @@ namespace barlo::testing {
 // machine's mouse and keyboard. Controls are found by their words.
 class WelcomeWindowFixture : public SimMacFixture {
 protected:
-    static constexpr std::uint16_t keyW = 13;
-    static constexpr std::uint16_t keyReturn = 36;
-
     explicit WelcomeWindowFixture(bool trusted = true) {
         sim::installBarePreset(*mac);
         mac->accessibility().setTrusted(trusted);

@@ -5,6 +5,7 @@
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "search/views/SearchResultList.h"
+#include "support/KeyCodes.h"
 #include "support/RanBefore.h"
 #include "support/SimMacFixture.h"
 
@@ -22,14 +23,6 @@
 namespace barlo::testing {
 
 namespace {
-
-constexpr std::uint16_t keyA = 0;
-constexpr std::uint16_t keyB = 11;
-constexpr std::uint16_t keyZ = 6;
-constexpr std::uint16_t keyReturn = 36;
-constexpr std::uint16_t keyBackspace = 51;
-constexpr std::uint16_t keyEscape = 53;
-constexpr std::uint16_t keyDown = 125;
 
 // Barlo launched on the bare machine where it ran before, trusted, its section collapsed, with
 // other apps' items left of the divider; another app is frontmost.

@@ -84,7 +84,7 @@ TEST_F(FeatureTipsPaneTest, WithNoTipDueTheSectionIsGoneAndDividerComesFirst) {
 }
 
 TEST_F(FeatureTipsPaneTest, ATakenShortcutShowsTheRedMessageAndStoresNothing) {
-    mac->hotkeys().takeCombination(46, 0x1900);
+    mac->hotkeys().takeCombination(keyM, 0x1900);
     click(QString::fromUtf8("Use ⌃⌥⌘M"));
     QWidget* message = find(takenMessage);
     ASSERT_NE(message, nullptr);
@@ -97,10 +97,10 @@ TEST_F(FeatureTipsPaneTest, ATakenShortcutShowsTheRedMessageAndStoresNothing) {
 TEST_F(FeatureTipsPaneTest, AFreeShortcutBecomesTheToggleHotkeyAndItsTipLeaves) {
     click(QString::fromUtf8("Use ⌃⌥⌘M"));
     ASSERT_TRUE(preferences().toggleHotkey.get());
-    EXPECT_EQ(*preferences().toggleHotkey.get(), (Hotkey{.keyCode = 46, .modifiers = 0x1C0000}));
+    EXPECT_EQ(*preferences().toggleHotkey.get(), (Hotkey{.keyCode = keyM, .modifiers = 0x1C0000}));
     const auto holdings = mac->hotkeys().holdings();
     EXPECT_TRUE(std::ranges::any_of(holdings, [](const sim::SimHotkeyRegistry::Holding& holding) {
-        return holding.id && holding.id->id == 1 && holding.combination.keyCode == 46;
+        return holding.id && holding.id->id == 1 && holding.combination.keyCode == keyM;
     })) << "registered as the toggle hotkey";
     EXPECT_EQ(tips(), (std::vector<QString>{searchTip, alwaysHiddenTip}));
 

@@ -2,6 +2,7 @@
 #include "settings/SettingsWindowFixture.h"
 #include "settings/panes/ShortcutRecorder.h"
 #include "settings/views/ShortcutField.h"
+#include "support/KeyCodes.h"
 
 #include <QPushButton>
 
@@ -11,11 +12,8 @@ namespace barlo::testing {
 
 namespace {
 
-constexpr std::uint16_t recordedKeyK = 40;
-constexpr std::uint16_t bareKeyA = 0;
-constexpr std::uint16_t recorderEscape = 53;
 constexpr std::uint64_t shiftCommand = ModifierFlag::shift | ModifierFlag::command;
-constexpr Hotkey controlOptionCommandM{.keyCode = 46, .modifiers = 0x1C0000};
+constexpr Hotkey controlOptionCommandM{.keyCode = keyM, .modifiers = 0x1C0000};
 const QString recorderTakenMessage =
     QString::fromUtf8("⌃⌥⌘M is already taken by another app or macOS. Try a different shortcut.");
 
@@ -59,7 +57,7 @@ TEST_F(HotkeysPaneTest, WithoutAShortcutTheRowOffersTheSuggestionAndUseStoresIt)
 }
 
 TEST_F(HotkeysPaneTest, ATakenSuggestionShowsTheRedMessageAndStoresNothing) {
-    mac->hotkeys().takeCombination(46, 0x1900);
+    mac->hotkeys().takeCombination(keyM, 0x1900);
     click(QString::fromUtf8("Use ⌃⌥⌘M"));
     QWidget* message = find(recorderTakenMessage);
     ASSERT_NE(message, nullptr);
@@ -73,24 +71,24 @@ TEST_F(HotkeysPaneTest, RecordingWaitsForAModifierEscapeCancelsAndShiftCommandKI
     EXPECT_EQ(fieldText(), QString::fromUtf8("Press a shortcut…"));
     EXPECT_TRUE(shows("Cancel"));
     EXPECT_FALSE(shows(QString::fromUtf8("Use ⌃⌥⌘M"))) << "no suggestion while recording";
-    press(bareKeyA);
+    press(keyA);
     EXPECT_EQ(fieldText(), QString::fromUtf8("Press a shortcut…")) << "a bare letter is no shortcut";
-    press(recorderEscape);
+    press(keyEscape);
     EXPECT_EQ(fieldText(), "None");
     EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
 
     click("Record");
-    press(recordedKeyK, shiftCommand);
-    EXPECT_EQ(preferences().toggleHotkey.get(), (Hotkey{.keyCode = recordedKeyK, .modifiers = shiftCommand}));
+    press(keyK, shiftCommand);
+    EXPECT_EQ(preferences().toggleHotkey.get(), (Hotkey{.keyCode = keyK, .modifiers = shiftCommand}));
     EXPECT_EQ(fieldText(), QString::fromUtf8("⇧⌘K"));
     EXPECT_TRUE(shows("Record"));
 }
 
 TEST_F(HotkeysPaneTest, ClearRemovesTheShortcutAndTheMessage) {
-    mac->hotkeys().takeCombination(46, 0x1900);
+    mac->hotkeys().takeCombination(keyM, 0x1900);
     click(QString::fromUtf8("Use ⌃⌥⌘M"));
     // Set elsewhere (the divider menu's tips): the message stays until the next apply or clear.
-    preferences().toggleHotkey.set(Hotkey{.keyCode = recordedKeyK, .modifiers = shiftCommand});
+    preferences().toggleHotkey.set(Hotkey{.keyCode = keyK, .modifiers = shiftCommand});
     ASSERT_TRUE(shows(recorderTakenMessage));
     click("Clear");
     EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
@@ -102,7 +100,7 @@ TEST_F(HotkeysPaneTest, ClearRemovesTheShortcutAndTheMessage) {
 TEST_F(HotkeysPaneTest, LeavingThePaneWhileRecordingStopsListening) {
     click("Record");
     choosePane("General");
-    press(recordedKeyK, shiftCommand);
+    press(keyK, shiftCommand);
     EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
 }
 
@@ -110,9 +108,9 @@ TEST_F(HotkeysPaneTest, StartingOneRecorderStopsTheOther) {
     click("Record");
     click("Record"); // the search recorder's: the toggle recorder's now reads "Cancel"
     EXPECT_EQ(fieldText(), "None") << "the toggle recorder stopped";
-    press(recordedKeyK, shiftCommand);
+    press(keyK, shiftCommand);
     EXPECT_EQ(preferences().toggleHotkey.get(), std::nullopt);
-    EXPECT_EQ(preferences().searchHotkey.get(), (Hotkey{.keyCode = recordedKeyK, .modifiers = shiftCommand}));
+    EXPECT_EQ(preferences().searchHotkey.get(), (Hotkey{.keyCode = keyK, .modifiers = shiftCommand}));
 }
 
 // The slot's own hotkey is registered by Barlo, so the availability probe
@@ -126,13 +124,13 @@ TEST_F(HotkeysPaneTest, RecordingTheSlotsOwnCombinationAgainChangesNothingAndCle
     for (const Case& sample : {Case{0x1C0000, 0x1C0000}, Case{0x1C0000, 0x1C0000 | ModifierFlag::capsLock},
                                Case{0x1C0000 | ModifierFlag::function, 0x1C0000}}) {
         SCOPED_TRACE(sample.recorded);
-        const Hotkey stored{.keyCode = 46, .modifiers = sample.stored};
+        const Hotkey stored{.keyCode = keyM, .modifiers = sample.stored};
         preferences().toggleHotkey.set(stored);
         loop().runUntilIdle();
         ShortcutRecorder recorder(services().platform(), preferences().toggleHotkey, controlOptionCommandM);
-        recorder.apply(recordedKeyK, 0);
+        recorder.apply(keyK, 0);
         ASSERT_TRUE(recorder.failure().get()) << "a message to clear";
-        recorder.apply(46, sample.recorded);
+        recorder.apply(keyM, sample.recorded);
         EXPECT_EQ(recorder.failure().get(), std::nullopt);
         EXPECT_EQ(preferences().toggleHotkey.get(), stored);
     }

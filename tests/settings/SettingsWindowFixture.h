@@ -5,6 +5,7 @@
 #include "platform/sim/presets/BarePreset.h"
 #include "platform/sim/windows/SimWindow.h"
 #include "settings/views/SettingsWindowController.h"
+#include "support/KeyCodes.h"
 #include "support/RanBefore.h"
 #include "support/SimMacFixture.h"
 #include "support/WidgetText.h"
@@ -26,8 +27,6 @@ namespace barlo::testing {
 // finds them, and clicked through the machine's input.
 class SettingsWindowFixture : public SimMacFixture {
 protected:
-    static constexpr std::uint16_t keyW = 13;
-
     explicit SettingsWindowFixture(bool trusted = true) {
         sim::installBarePreset(*mac);
         mac->accessibility().setTrusted(trusted);

@@ -1,5 +1,6 @@
 #include "InputFixture.h"
 #include "support/CaseName.h"
+#include "support/KeyCodes.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,12 +12,12 @@
 namespace barlo::sim {
 namespace {
 
+using testing::keyA;
+using testing::keyB;
+using testing::keyW;
+using testing::keyZ;
 using testing::PrintTo;
 
-constexpr std::uint16_t keyA = 0;
-constexpr std::uint16_t keyB = 11;
-constexpr std::uint16_t keyW = 13;
-constexpr std::uint16_t keyZ = 6;
 constexpr std::uint64_t commandShift = ModifierFlag::command | ModifierFlag::shift;
 
 // Counts the key presses a widget hears that carry Qt's Control (the ⌘ key).

@@ -2,6 +2,7 @@
 
 #include "platform/sim/processes/SimUpdaterController.h"
 #include "platform/sim/windows/SimAlert.h"
+#include "support/KeyCodes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,8 +12,6 @@
 
 namespace barlo::sim {
 namespace {
-
-constexpr std::uint16_t returnKey = 36;
 
 class UpdateAlertTest : public InputFixture {
 protected:
@@ -77,7 +76,7 @@ TEST_P(AlertAnswer, ClosesTheAlert) {
     check();
     SimWindow& window = alertWindow();
     if (GetParam().withReturn) {
-        user().pressKey(returnKey);
+        user().pressKey(testing::keyReturn);
     } else {
         const QPushButton& ok = okButton();
         const QPoint centre = ok.mapTo(window.contentContainer(), ok.rect().center());
@@ -103,7 +102,7 @@ TEST_F(UpdateAlertTest, ACheckWhileTheAlertIsUpBringsItForwardAndACheckAfterShow
     EXPECT_EQ(mac->windowServer().orderedWindows().size(), 2U);
     EXPECT_EQ(mac->windowServer().keyWindow(), &alerts()[0]->window());
 
-    user().pressKey(returnKey);
+    user().pressKey(testing::keyReturn);
     loop().runUntilIdle();
     check();
     EXPECT_EQ(alerts().size(), 1U);
