@@ -35,6 +35,7 @@ protected:
         }
         std::sort(found.begin(), found.end());
         std::vector<QString> out;
+        out.reserve(found.size());
         for (const auto& [y, tip] : found) {
             out.push_back(tip);
         }

@@ -16,7 +16,7 @@ using testing::keyA;
 using testing::keyB;
 using testing::keyW;
 using testing::keyZ;
-using testing::PrintTo;
+using testing::PrintTo; // NOLINT(misc-unused-using-decls): GoogleTest finds it by argument-dependent lookup
 
 constexpr std::uint64_t commandShift = ModifierFlag::command | ModifierFlag::shift;
 
