@@ -179,8 +179,10 @@ private:
     Logger log_;
     CalibrationStore calibration_;
     MenuBarItemIndex itemIndex_;
-    AlwaysHiddenDivider alwaysHiddenDivider_;
     std::shared_ptr<StatusItem> separatorItem_;
+    // Leaves the menu bar before the divider when Barlo quits, so that the
+    // place remembered for it, by the items right of it, includes the divider.
+    AlwaysHiddenDivider alwaysHiddenDivider_;
     std::unique_ptr<DividerGlyph> glyph_;
     HidingState state_;
     bool isRunning_ = false;

@@ -249,6 +249,27 @@ TEST_F(ControllerTest, TurningTheAlwaysHiddenSectionOffRemovesItsDivider) {
     EXPECT_FALSE(mac->menuBar().statusArea().entry(id));
 }
 
+// The menu bar remembers where an item stood by the items right of it. Both
+// dividers leave it when Barlo quits; they come back in the same order.
+TEST_F(ControllerTest, AfterAQuitTheDividersComeBackInTheirOrder) {
+    launchAppRightOfTheDivider(40);
+    preferences().alwaysHiddenSection.set(true);
+    startCollapsed();
+    const auto alwaysHiddenLeftOfTheDivider = [this] {
+        const std::vector<int> order = mac->menuBar().statusArea().order();
+        return std::ranges::find(order, idOf(*controller->alwaysHiddenItem())) <
+               std::ranges::find(order, idOf(controller->separatorItem()));
+    };
+    ASSERT_TRUE(alwaysHiddenLeftOfTheDivider());
+
+    endProcess();
+    relaunch();
+    loop().fastForwardBy(untilCollapseSettles());
+
+    ASSERT_TRUE(controller->alwaysHiddenItem());
+    EXPECT_TRUE(alwaysHiddenLeftOfTheDivider());
+}
+
 TEST_F(ControllerTest, AStyleChangeWhileCollapsedRestylesTheHiddenGlyphButKeepsTheWidth) {
     MenuBarController& c = startCollapsed();
     const double collapsedLength = c.separatorItem().length();
