@@ -120,30 +120,38 @@ TEST_F(ScreensTest, PrimaryTopRowIsAccessibilityZero) {
     EXPECT_EQ(mac->screens().flipped(Rect{{700, 0}, {22, 24}}), (Rect{{700, 958}, {22, 24}}));
 }
 
-std::size_t screenChangesPosted(SimBarloProcess& process) {
-    std::size_t count = 0;
-    for (const auto& notification : process.defaultCenter().posted()) {
-        count += notification.name == applicationDidChangeScreenParametersNotification ? 1 : 0;
-    }
-    return count;
-}
+// Counts the screen-parameter notifications a process's centre posts.
+class ScreenChangesHeard {
+public:
+    explicit ScreenChangesHeard(SimBarloProcess& process)
+        : subscription_(process.defaultCenter().addObserver(applicationDidChangeScreenParametersNotification,
+                                                            [this](const Notification&) { ++count_; })) {}
+    std::size_t count() const { return count_; }
+
+private:
+    std::size_t count_ = 0;
+    Subscription subscription_;
+};
 
 TEST_F(ScreensTest, ConnectingAndDisconnectingPostScreenParametersToEveryBarloProcessOnTheNextTurn) {
     mac->screens().connect({1512, 982});
     auto first = mac->launchBarlo();
     auto second = mac->launchBarlo();
+    const ScreenChangesHeard firstHeard(*first);
+    std::optional<ScreenChangesHeard> secondHeard(std::in_place, *second);
 
     const ScreenId external = mac->screens().connect({2560, 1440});
     EXPECT_EQ(mac->screens().screens()[1].frame, (Rect{{1512, -458}, {2560, 1440}}));
-    EXPECT_EQ(screenChangesPosted(*first), 0U) << "not from inside the change";
+    EXPECT_EQ(firstHeard.count(), 0U) << "not from inside the change";
     loop().runUntilIdle();
-    EXPECT_EQ(screenChangesPosted(*first), 1U);
-    EXPECT_EQ(screenChangesPosted(*second), 1U);
+    EXPECT_EQ(firstHeard.count(), 1U);
+    EXPECT_EQ(secondHeard->count(), 1U);
 
     mac->screens().disconnect(external);
+    secondHeard.reset();
     second.reset();
     loop().runUntilIdle();
-    EXPECT_EQ(screenChangesPosted(*first), 2U);
+    EXPECT_EQ(firstHeard.count(), 2U);
 }
 
 } // namespace

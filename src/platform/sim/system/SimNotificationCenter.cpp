@@ -3,7 +3,6 @@
 namespace barlo::sim {
 
 void SimNotificationCenter::post(const Notification& notification) {
-    posted_.push_back(notification);
     if (const auto found = signals_.find(notification.name); found != signals_.end()) {
         found->second->emit(notification);
     }
