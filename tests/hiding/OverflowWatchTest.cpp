@@ -64,6 +64,11 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Whether a click could reach any icon of the app left of the divider.
+    bool anyHiddenIconReachable() {
+        return std::ranges::any_of(itemsOf(hiddenApp), [this](int id) { return reachable(id); });
+    }
+
     // Two apps to take turns in front: one launched now whose menus leave the
     // status items less room, and the preset's own with short menus.
     struct FrontApps {
@@ -211,17 +216,14 @@ TEST_F(OverflowWatchFixture, RoomThatGrowsWhileShownKeepsTheAlwaysHiddenSectionC
     MenuBarController& c = collapseWithHiddenIcons();
     c.tuckAlwaysHidden();
     loop().fastForwardBy(OverflowWatchCadence::burstLength);
-    const auto anyReachable = [this] {
-        return std::ranges::any_of(itemsOf(hiddenApp), [this](int id) { return reachable(id); });
-    };
     ASSERT_EQ(c.state(), shown);
-    ASSERT_FALSE(anyReachable());
+    ASSERT_FALSE(anyHiddenIconReachable());
 
     mac->applications().quit(mac->applications().firstWithBundleIdentifier("com.example.wide")->pid);
-    ASSERT_TRUE(anyReachable()) << "the room grew: an always-hidden icon came back";
+    ASSERT_TRUE(anyHiddenIconReachable()) << "the room grew: an always-hidden icon came back";
 
     loop().fastForwardBy(OverflowWatchCadence::slowInterval + 2 * candidateSettle + collapseSettle);
-    EXPECT_FALSE(anyReachable());
+    EXPECT_FALSE(anyHiddenIconReachable());
     EXPECT_EQ(storedWidth(), c.alwaysHiddenItem()->length()) << "stored for the arrangement";
     EXPECT_EQ(c.separatorItem().length(), 22) << "the others stay shown";
     EXPECT_EQ(c.state(), shown);
@@ -321,13 +323,10 @@ TEST_P(NarrowStoredWidths, ThatLeaveAnIconOnTheBarAreGrownWithinASecond) {
         c.toggle(); // collapsed at the stored width
     }
     loop().fastForwardBy(collapseSettle);
-    const auto anyReachable = [this] {
-        return std::ranges::any_of(itemsOf(hiddenApp), [this](int id) { return reachable(id); });
-    };
-    ASSERT_TRUE(anyReachable()) << "the narrow width leaves room";
+    ASSERT_TRUE(anyHiddenIconReachable()) << "the narrow width leaves room";
 
     loop().fastForwardBy(seconds(1));
-    EXPECT_FALSE(anyReachable());
+    EXPECT_FALSE(anyHiddenIconReachable());
     EXPECT_GT(storedWidth().value_or(0), narrowWidth) << "the grown width is stored";
     EXPECT_EQ(c.state(), GetParam().alwaysHiddenAlone ? shown : collapsed);
     EXPECT_FALSE(revealed());
