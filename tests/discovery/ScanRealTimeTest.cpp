@@ -59,12 +59,20 @@ protected:
         divider->button().setAccessibilityTitle(std::string(dividerTitle));
     }
 
-    // Gives one app's item another width; all fit, none is narrowed.
+    // Gives one app's item another of the lengths 20 to 59, in turn for as
+    // long as the scan takes: all four together always fit, so none is ever
+    // narrowed and every width a scan can honestly see is one of these.
     void changeALength() {
-        widthsSet.insert(nextWidth);
-        mac.menuBar().statusArea().setLength(items[static_cast<std::size_t>(nextWidth) % items.size()], nextWidth,
-                                             true);
-        nextWidth += 1;
+        ++changes;
+        mac.menuBar().statusArea().setLength(items[static_cast<std::size_t>(changes) % items.size()],
+                                             shortest + changes % lengthCount, true);
+    }
+    static std::set<double> lengthsSet() {
+        std::set<double> lengths;
+        for (int length = shortest; length < shortest + lengthCount; ++length) {
+            lengths.insert(length);
+        }
+        return lengths;
     }
 
     testing::TemporaryHome home;
@@ -73,8 +81,10 @@ protected:
     std::unique_ptr<sim::SimBarloProcess> services = mac.launchBarlo();
     std::vector<int> items;
     std::shared_ptr<StatusItem> divider;
-    std::set<double> widthsSet{20};
-    double nextWidth = 21;
+    static constexpr int shortest = 20;
+    static constexpr int lengthCount = 40;
+    const std::set<double> widthsSet = lengthsSet();
+    int changes = 0;
 };
 
 TEST_F(ScanOnRealTime, AScanSeesOnlyPublishedMenuBarsAndWaitsForTheSlowestReader) {
