@@ -110,11 +110,13 @@ TEST_F(ScanOnRealTime, RefreshesAskedForTogetherAllReturnAfterOneStore) {
     int stores = 0;
     const auto counting = index.items().observe([&](const auto&) { ++stores; });
     int returned = 0;
+    constexpr int callerCount = 3;
     std::vector<TaskHandle> callers;
-    for (int caller = 0; caller < 3; ++caller) {
+    callers.reserve(callerCount);
+    for (int caller = 0; caller < callerCount; ++caller) {
         callers.push_back(spawn(mac.runLoop(), refreshThenCount(&index, &returned)));
     }
-    runUntil([&] { return returned == 3; }, [&] { changeALength(); });
+    runUntil([&] { return returned == callerCount; }, [&] { changeALength(); });
 
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(index.items().get().size(), 4U);
